@@ -1,0 +1,32 @@
+// What a backend gives the emulated PC: input, time and a picture of the screen.
+// `poll_input` is called each time the program polls the keyboard or the mouse; the
+// headless backend applies its next script step there. `wait_event` is called when a
+// poll found nothing: it waits (or moves the virtual clock) for at most `ms`.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace pc {
+
+struct Backend {
+  virtual ~Backend() = default;
+  virtual void poll_input() = 0;
+  virtual void wait_event(unsigned ms) = 0;
+  virtual uint64_t now_ms() = 0;
+  virtual void delay(unsigned ms) = 0;
+  virtual void shutdown() {}   // at the end of the run, however it ends
+  // True when no input will ever come again (a used-up script): a key wait then ends
+  // the run with exit code 70 instead of waiting for ever.
+  virtual bool input_exhausted() { return false; }
+};
+
+void set_backend(std::unique_ptr<Backend> b);
+Backend& backend();
+bool has_backend();
+
+// A backend with a virtual clock and no input at all, the default until another is set.
+// Tests that drive modules directly use it; key waits then find nothing and end the run.
+std::unique_ptr<Backend> make_null_backend();
+void advance_virtual_clock(uint64_t ms);   // for backends with a virtual clock
+
+}  // namespace pc

@@ -1,0 +1,126 @@
+#include "platform/keyboard.h"
+
+#include "platform/backend.h"
+#include "platform/halt.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+namespace pc {
+
+namespace {
+std::deque<uint16_t> g_keys;
+
+// Scan codes of the printable characters of a US keyboard, by character.
+uint8_t scan_for_char(uint8_t c) {
+  static const char* rows[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "\\zxcvbnm,./"};
+  static const char* shifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "|ZXCVBNM<>?"};
+  static const uint8_t first[] = {0x02, 0x10, 0x1E, 0x2B};
+  for (int r = 0; r < 4; ++r)
+    for (int i = 0; rows[r][i]; ++i)
+      if (rows[r][i] == c || shifted[r][i] == c) return uint8_t(first[r] + i);
+  if (c == ' ') return 0x39;
+  return 0;
+}
+
+struct Named { const char* name; uint16_t plain, shift, ctrl, alt; };
+const Named NAMED[] = {
+    {"F1", 0x3B00, 0x5400, 0x5E00, 0x6800},   {"F2", 0x3C00, 0x5500, 0x5F00, 0x6900},
+    {"F3", 0x3D00, 0x5600, 0x6000, 0x6A00},   {"F4", 0x3E00, 0x5700, 0x6100, 0x6B00},
+    {"F5", 0x3F00, 0x5800, 0x6200, 0x6C00},   {"F6", 0x4000, 0x5900, 0x6300, 0x6D00},
+    {"F7", 0x4100, 0x5A00, 0x6400, 0x6E00},   {"F8", 0x4200, 0x5B00, 0x6500, 0x6F00},
+    {"F9", 0x4300, 0x5C00, 0x6600, 0x7000},   {"F10", 0x4400, 0x5D00, 0x6700, 0x7100},
+    {"F11", 0x8500, 0x8700, 0x8900, 0x8B00},  {"F12", 0x8600, 0x8800, 0x8A00, 0x8C00},
+    {"Enter", 0x1C0D, 0x1C0D, 0x1C0A, 0x1C00}, {"Esc", 0x011B, 0x011B, 0x011B, 0x0100},
+    {"Tab", 0x0F09, 0x0F00, 0x9400, 0xA500},  {"Backspace", 0x0E08, 0x0E08, 0x0E7F, 0x0E00},
+    {"Up", 0x4800, 0x4838, 0x8D00, 0x9800},   {"Down", 0x5000, 0x5032, 0x9100, 0xA000},
+    {"Left", 0x4B00, 0x4B34, 0x7300, 0x9B00}, {"Right", 0x4D00, 0x4D36, 0x7400, 0x9D00},
+    {"Home", 0x4700, 0x4737, 0x7700, 0x9700}, {"End", 0x4F00, 0x4F31, 0x7500, 0x9F00},
+    {"PgUp", 0x4900, 0x4939, 0x8400, 0x9900}, {"PgDn", 0x5100, 0x5133, 0x7600, 0xA100},
+    {"Ins", 0x5200, 0x5230, 0x9200, 0xA200},  {"Del", 0x5300, 0x532E, 0x9300, 0xA300},
+    {"Space", 0x3920, 0x3920, 0x3920, 0x3920},
+};
+
+bool ieq(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i]; ++i)
+    if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i])) return false;
+  return i == a.size() && !b[i];
+}
+}  // namespace
+
+uint16_t key_word_for_char(uint8_t ch) { return uint16_t(scan_for_char(ch) << 8 | ch); }
+
+bool key_word_from_name(const std::string& name, uint16_t& word) {
+  if (name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
+    char* end = nullptr;
+    unsigned long v = std::strtoul(name.c_str() + 2, &end, 16);
+    if (*end || v > 0xFFFF || name.size() > 6) return false;
+    word = uint16_t(v);
+    return true;
+  }
+  int mod = 0;  // 0 plain, 1 shift, 2 ctrl, 3 alt
+  std::string rest = name;
+  static const char* prefixes[] = {"Shift+", "Ctrl+", "Alt+"};
+  for (int m = 0; m < 3; ++m) {
+    std::string p = prefixes[m];
+    if (rest.size() > p.size() && ieq(rest.substr(0, p.size()), p.c_str())) {
+      mod = m + 1;
+      rest = rest.substr(p.size());
+      break;
+    }
+  }
+  for (const auto& n : NAMED)
+    if (ieq(rest, n.name)) {
+      const uint16_t v[] = {n.plain, n.shift, n.ctrl, n.alt};
+      word = v[mod];
+      return true;
+    }
+  if (rest.size() != 1) return false;
+  uint8_t c = uint8_t(rest[0]);
+  if (c < 0x20 || c > 0x7E) return false;
+  uint8_t scan = scan_for_char(c);
+  switch (mod) {
+    case 0: word = uint16_t(scan << 8 | c); break;
+    case 1: word = uint16_t(scan << 8 | uint8_t(std::toupper(c))); break;
+    case 2: word = std::isalpha(c) ? uint16_t(scan << 8 | (std::toupper(c) - '@')) : uint16_t(scan << 8); break;
+    default: word = uint16_t(scan << 8); break;
+  }
+  return true;
+}
+
+void push_key(uint16_t word) { g_keys.push_back(word); }
+void clear_keys() { g_keys.clear(); }
+size_t keys_waiting() { return g_keys.size(); }
+
+namespace {
+void end_if_no_input_left() {
+  if (g_keys.empty() && backend().input_exhausted()) {
+    std::fprintf(stderr, "patchkit: the program waits for input and the script is used up\n");
+    halt(70);
+  }
+}
+}  // namespace
+
+bool key_pressed() {
+  backend().poll_input();
+  if (!g_keys.empty()) return true;
+  end_if_no_input_left();
+  backend().wait_event(10);
+  return !g_keys.empty();
+}
+
+uint16_t read_key_word() {
+  while (g_keys.empty()) {
+    backend().poll_input();
+    end_if_no_input_left();
+    if (g_keys.empty()) backend().wait_event(20);
+  }
+  uint16_t w = g_keys.front();
+  g_keys.pop_front();
+  return w;
+}
+
+}  // namespace pc

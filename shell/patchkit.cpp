@@ -1,0 +1,2 @@
+// placeholder
+int patchkit_main(int, char**) { return 0; }

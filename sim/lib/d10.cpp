@@ -1,0 +1,1 @@
+// placeholder for the simulated D10

@@ -1,0 +1,61 @@
+#include "support/support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+std::string make_temp_dir(const std::string& tag) {
+  static int counter = 0;
+  fs::path p = fs::temp_directory_path() /
+               ("patchkit-test-" + tag + "-" + std::to_string(getpid()) + "-" +
+                std::to_string(++counter));
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p.string();
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary);
+  f << bytes;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+RunResult run_patchkit(const std::string& dir, const std::string& script,
+                       const std::string& extra_args) {
+  write_file(dir + "/run.script", script);
+  std::string cmd = "cd '" + dir + "' && '" + PATCHKIT_EXE +
+                    "' --headless --script run.script --exit-screen exit.txt " + extra_args +
+                    " >stdout.txt 2>stderr.txt </dev/null";
+  fs::remove(dir + "/exit.txt");
+  int status = std::system(cmd.c_str());
+  RunResult r;
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.screen = read_file(dir + "/exit.txt");
+  r.err = read_file(dir + "/stderr.txt");
+  r.out = read_file(dir + "/stdout.txt");
+  return r;
+}
+
+std::string screen_line(const std::string& screen, int row) {
+  std::istringstream in(screen);
+  std::string line;
+  for (int i = 1; std::getline(in, line); ++i)
+    if (i == row) return line;
+  return "";
+}
+
+}  // namespace testsupport

@@ -1,0 +1,27 @@
+// Helpers shared by the tests: running the program headless with a script, and small
+// file fixtures.
+#pragma once
+#include <string>
+
+namespace testsupport {
+
+struct RunResult {
+  int exit_code = -1;
+  std::string screen;   // the text page at the end of the run (--exit-screen)
+  std::string err;      // standard error
+  std::string out;      // standard output
+};
+
+// A fresh empty directory under the build's temporary folder.
+std::string make_temp_dir(const std::string& tag);
+void write_file(const std::string& path, const std::string& bytes);
+std::string read_file(const std::string& path);
+
+// Runs `patchkit --headless --script <script> --exit-screen <file> <extra_args>` in `dir`.
+RunResult run_patchkit(const std::string& dir, const std::string& script,
+                       const std::string& extra_args = "");
+
+// Line `row` (1..25) of a screen text.
+std::string screen_line(const std::string& screen, int row);
+
+}  // namespace testsupport
