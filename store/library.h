@@ -1,0 +1,32 @@
+// The library files: PATCHKIT.TON (247-byte tone records) and PATCHKIT.TIM (38-byte timbre
+// records), no header, records numbered from 0, deleted records marked in place, new
+// records appended. Both are open from start-up to shutdown. Paths follow the host.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "store/records.h"
+
+namespace ptk {
+
+// A file of fixed-size records, open for reading and writing.
+struct RecordFile;
+extern RecordFile* TONE_DB;
+extern RecordFile* TIMBRE_DB;
+
+void PTKINIT_FILES();
+void PTKINIT_OPEN_FILES(bool NEW);
+void PTKINIT_CHANGE_PATH();
+void PTKINIT_READ_TONES();
+void PTKINIT_READ_TIMBRES();
+void PTKINIT_CLOSE_FILES();   // shutdown: the timbre file, then the tone file
+
+void PTKCOM_TONE_READ_DB(T_TONE_RECORD& R_TONE, int32_t RECNO);
+void PTKCOM_TONE_WRITE_DB(T_TONE_RECORD TONE, int32_t& RECNO);
+void PTKCOM_TIMBRE_READ_DB(T_TIMBRE_RECORD& R_TIMBRE, int32_t RECNO);
+void PTKCOM_TIMBRE_WRITE_DB(T_TIMBRE_RECORD TIMBRE, int32_t& RECNO);
+
+// Misc > Release: compacts both files and rebuilds the name lists.
+void PTKMISC_RELEASE();
+
+}  // namespace ptk
