@@ -18,12 +18,15 @@ std::string JUSTFILENAME(const std::string& path);   // name with extension
 std::string JUSTEXTENSION(const std::string& path);  // extension without the dot
 std::string CLEANPATHNAME(const std::string& path);  // host rules: collapse "//", drop "/."
 bool EXISTFILE(const std::string& path);
-// The first of: the name as given, then the directories of the PATH environment
-// variable holding it; empty when none does.
+// The first of: the name as given, then (for a name that is not absolute) the name in
+// each directory of `path_list`, directories separated by ':'; empty when none exists.
 std::string SEARCH(const std::string& path_list, const std::string& name);
 
 // The external sort: the feed routine hands elements to PUTELEMENT, the collect routine
-// takes them back in ascending order with GETELEMENT. SORT returns 0 on success.
+// takes them back in ascending order with GETELEMENT. SORT returns 0 on success; on a
+// failure the collect routine is not called. The order of equal elements is kept.
+constexpr int SORT_OK = 0, SORT_NO_MEMORY = 1, SORT_TOO_MANY = 2, SORT_BAD_ARGS = 3,
+              SORT_BUSY = 4;
 using SortProc = void (*)();
 using SortLess = bool (*)(const void* x, const void* y);
 int SORT(uint32_t count, size_t element_size, SortProc feed, SortLess less,
