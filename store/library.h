@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "store/namelist.h"
 #include "store/records.h"
 
 namespace ptk {
@@ -28,5 +29,13 @@ void PTKCOM_TIMBRE_WRITE_DB(T_TIMBRE_RECORD TIMBRE, int32_t& RECNO);
 
 // Misc > Release: compacts both files and rebuilds the name lists.
 void PTKMISC_RELEASE();
+
+// The heart of PTKINIT_READ_TONES/TIMBRES, which report a failure and end the run:
+// reads every record of `f` from its position to its end and puts a node for each live
+// one (the byte at `flag_offset` 0; the name at `name_offset`) at the head of `list`,
+// counting it in `count`. False, with the nodes made so far still in the list, when a
+// record cannot be read whole.
+bool load_name_list(RecordFile* f, size_t name_offset, size_t flag_offset,
+                    P_TONE_M_RECORD& list, int32_t& count);
 
 }  // namespace ptk

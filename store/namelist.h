@@ -28,6 +28,11 @@ void PTKCOM_NAME_DELETE(P_TONE_M_RECORD REC, int32_t& COUNT);
 void PTKCOM_NAME_DELETE_TIMBRE(P_TONE_M_RECORD REC, int32_t& COUNT);
 bool PTKCOM_FIND_NAME(P_TONE_M_RECORD TONE_M, P_TONE_M_RECORD& TONE_T);
 void PTKCOM_SORT_NAMES(P_TONE_M_RECORD LIST, int32_t COUNT);
+// The sort's feed, compare and collect routines: the nodes from SORT_LIST on are handed
+// to the kit's sort and filled again in ascending order; the nodes keep their links.
+void PTKCOM_SORT_NAMES_IN();
+bool PTKCOM_SORT_NAMES_LESS(const void* X, const void* Y);
+void PTKCOM_SORT_NAMES_OUT();
 T_NAME PTKCOM_NAME_LIT(uint32_t ITEM);
 void PTKCOM_DUP(P_TONE_M_RECORD CHAIN, T_BYTE_NAME& NAME, P_TONE_M_RECORD& MATCH, bool& QUIT,
                 const std::string& LIT);

@@ -1,0 +1,207 @@
+// The name lists: sorted insertion, deletion (which marks the sound's record deleted in
+// its file), search by name, the sort of a whole list through the kit's sort, the item
+// texts of the name pick list, and the duplicate-name check with its question.
+// Names compare byte by byte as unsigned character codes, so blank < digits < capitals
+// < small letters; all list names have 10 characters.
+#include "store/namelist.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "dialogs/ptkcom.h"
+#include "platform/kit/menu.h"
+#include "platform/kit/text.h"
+#include "platform/kit/window.h"
+#include "shell/ptkinit.h"
+#include "store/library.h"
+#include "store/settings.h"
+
+namespace ptk {
+
+P_TONE_M_RECORD TONE_M = nullptr;
+int32_t TONE_COUNT = 0;
+P_TONE_M_RECORD TIMBRE_M = nullptr;
+int32_t TIMBRE_COUNT = 0;
+P_TONE_M_RECORD SORT_LIST = nullptr;
+uint32_t CUR_NO = 1;
+
+namespace {
+
+// What the kit's sort moves about: a node's contents, as plain bytes.
+#pragma pack(push, 1)
+struct SortElement {
+  uint8_t len;
+  char name[10];
+  int32_t recno;
+};
+#pragma pack(pop)
+
+std::string_view name_of(const SortElement& e) { return {e.name, e.len}; }
+
+// Takes `rec` out of the list headed by `head` and frees it.
+void unlink_node(P_TONE_M_RECORD& head, P_TONE_M_RECORD rec, int32_t& count) {
+  if (rec == head) {
+    head = rec->NEXT;
+    if (head) head->PREV = nullptr;
+  } else {
+    if (rec->NEXT) rec->NEXT->PREV = rec->PREV;
+    if (rec->PREV) rec->PREV->NEXT = rec->NEXT;
+  }
+  delete rec;
+  --count;
+}
+
+}  // namespace
+
+void PTKCOM_NAME_INSERT(P_TONE_M_RECORD& CHAIN, P_TONE_M_RECORD NEW, int32_t& COUNT) {
+  ++COUNT;
+  if (!CHAIN) {
+    NEW->PREV = NEW->NEXT = nullptr;
+    CHAIN = NEW;
+    return;
+  }
+  P_TONE_M_RECORD tp = CHAIN;
+  while (tp->NAME < NEW->NAME && tp->NEXT) tp = tp->NEXT;
+  if (NEW->NAME > tp->NAME) {   // tp is the last node
+    tp->NEXT = NEW;
+    NEW->PREV = tp;
+    NEW->NEXT = nullptr;
+    return;
+  }
+  NEW->NEXT = tp;
+  NEW->PREV = tp->PREV;
+  tp->PREV = NEW;
+  if (NEW->PREV)
+    NEW->PREV->NEXT = NEW;
+  else
+    CHAIN = NEW;
+}
+
+void PTKCOM_NAME_DELETE(P_TONE_M_RECORD REC, int32_t& COUNT) {
+  T_TONE_RECORD rec;
+  PTKCOM_TONE_READ_DB(rec, REC->RECNO);
+  rec.FLAG = 1;
+  int32_t recno = REC->RECNO;
+  PTKCOM_TONE_WRITE_DB(rec, recno);
+  unlink_node(TONE_M, REC, COUNT);
+}
+
+void PTKCOM_NAME_DELETE_TIMBRE(P_TONE_M_RECORD REC, int32_t& COUNT) {
+  T_TIMBRE_RECORD rec;
+  PTKCOM_TIMBRE_READ_DB(rec, REC->RECNO);
+  rec.FLAG = 1;
+  int32_t recno = REC->RECNO;
+  PTKCOM_TIMBRE_WRITE_DB(rec, recno);
+  unlink_node(TIMBRE_M, REC, COUNT);
+}
+
+bool PTKCOM_FIND_NAME(P_TONE_M_RECORD TONE_M, P_TONE_M_RECORD& TONE_T) {
+  std::string_view wanted = std::string_view(TONE_T->NAME).substr(0, 10);
+  for (P_TONE_M_RECORD x = TONE_M; x; x = x->NEXT) {
+    if (x->NAME == wanted) {
+      TONE_T = x;
+      return true;
+    }
+  }
+  return false;
+}
+
+void PTKCOM_SORT_NAMES_IN() {
+  for (P_TONE_M_RECORD x = SORT_LIST; x; x = x->NEXT) {
+    SortElement e{};
+    e.len = uint8_t(std::min<size_t>(x->NAME.size(), sizeof e.name));
+    x->NAME.copy(e.name, e.len);
+    e.recno = x->RECNO;
+    if (!kit::PUTELEMENT(&e)) return;
+  }
+}
+
+bool PTKCOM_SORT_NAMES_LESS(const void* X, const void* Y) {
+  return name_of(*static_cast<const SortElement*>(X)) <
+         name_of(*static_cast<const SortElement*>(Y));
+}
+
+void PTKCOM_SORT_NAMES_OUT() {
+  SortElement e;
+  for (P_TONE_M_RECORD x = SORT_LIST; x && kit::GETELEMENT(&e); x = x->NEXT) {
+    x->NAME.assign(e.name, e.len);
+    x->RECNO = e.recno;
+  }
+}
+
+void PTKCOM_SORT_NAMES(P_TONE_M_RECORD LIST, int32_t COUNT) {
+  SORT_LIST = LIST;
+  uint32_t n = COUNT > 0 ? uint32_t(COUNT) : 0;
+  if (kit::SORT(n, sizeof(SortElement), PTKCOM_SORT_NAMES_IN, PTKCOM_SORT_NAMES_LESS,
+                PTKCOM_SORT_NAMES_OUT) != 0) {
+    PTKCOM_ERROR("PTKCOM 4 - Sort error", true);
+  }
+}
+
+// The cursor stops at either end of the list rather than run off it.
+T_NAME PTKCOM_NAME_LIT(uint32_t ITEM) {
+  if (!SORT_LIST) return T_NAME();
+  while (ITEM < CUR_NO && SORT_LIST->PREV) {
+    SORT_LIST = SORT_LIST->PREV;
+    --CUR_NO;
+  }
+  while (ITEM > CUR_NO && SORT_LIST->NEXT) {
+    SORT_LIST = SORT_LIST->NEXT;
+    ++CUR_NO;
+  }
+  return SORT_LIST->NAME;
+}
+
+void PTKCOM_DUP(P_TONE_M_RECORD CHAIN, T_BYTE_NAME& NAME, P_TONE_M_RECORD& MATCH, bool& QUIT,
+                const std::string& LIT) {
+  std::string st = PTKCOM_NAME_STR(NAME);
+  QUIT = false;
+  P_TONE_M_RECORD x = CHAIN;
+  while (x) {
+    if (st != x->NAME) {
+      x = x->NEXT;
+      continue;
+    }
+    bool force = false;
+    PTKCOM_DUP_QUEST(st, LIT, QUIT, force);
+    if (QUIT) return;
+    if (force) {
+      MATCH = x;
+      return;
+    }
+    PTKCOM_STR_NAME(st, NAME);   // the typed name; the check starts over
+    x = CHAIN;
+  }
+  MATCH = nullptr;
+}
+
+void PTKCOM_DUP_QUEST(std::string& ST, const std::string& LIT, bool& QUIT, bool& FORCE) {
+  kit::WindowPtr w = nullptr;
+  PTKCOM_TEXT_WINDOW(w, 6, ST + " is a duplicate " + LIT + ". What do you want to do?",
+                     SETTINGS.COLOR_QUESTION_WINDOW, SETTINGS.COLOR_QUESTION_FRAME);
+  char ch;
+  long key = kit::MENUCHOICE(QUESTION_MENU, ch);   // Esc chooses the highlighted item
+  kit::ERASEMENU(QUESTION_MENU, true);
+  kit::KILLWINDOW(w);
+  QUIT = false;
+  FORCE = false;
+  switch (key) {
+    case 64: QUIT = true; break;
+    case 65: FORCE = true; break;
+    case 63:
+      PTKCOM_READ_STRING("Enter new name: ", 10, 10, ST);
+      ST.resize(10, ' ');
+      break;
+    default: break;
+  }
+}
+
+void PTKMISC_FREE(P_TONE_M_RECORD& LIST) {
+  while (LIST) {
+    P_TONE_M_RECORD next = LIST->NEXT;
+    delete LIST;
+    LIST = next;
+  }
+}
+
+}  // namespace ptk

@@ -1,0 +1,223 @@
+// Record files over POSIX file descriptors. Reads that follow each other are served from
+// a read-ahead buffer; a read elsewhere takes one record. Buffered writes collect in
+// memory and go out in large pieces. The size of the file is kept here, so that the end
+// can be found without asking the system at every record.
+#include "store/record_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace ptk {
+
+namespace {
+constexpr size_t READ_AHEAD = 256 * 1024;
+constexpr size_t WRITE_BEHIND = 256 * 1024;
+}  // namespace
+
+struct RecordFile {
+  int fd = -1;
+  std::string path;
+  size_t rs = 1;              // record size
+  int64_t pos = 0;            // record number
+  int64_t size = 0;           // bytes, pending writes included
+  std::vector<uint8_t> rbuf;  // read-ahead: bytes from rbuf_off on
+  int64_t rbuf_off = 0;
+  int64_t last_read_end = -1;
+  std::vector<uint8_t> wbuf;  // buffered writes: bytes from wbuf_off on
+  int64_t wbuf_off = 0;
+  bool unsynced = false;      // written since the last flush to the disk
+};
+
+namespace {
+
+// Writes all of `len` bytes at `off`; false on any failure (a short write included).
+bool write_all(int fd, const uint8_t* p, size_t len, int64_t off) {
+  while (len > 0) {
+    ssize_t n = pwrite(fd, p, len, off);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    len -= size_t(n);
+    off += n;
+  }
+  return true;
+}
+
+// Reads up to `len` bytes at `off`; the count read, -1 on failure.
+ssize_t read_some(int fd, uint8_t* p, size_t len, int64_t off) {
+  size_t got = 0;
+  while (got < len) {
+    ssize_t n = pread(fd, p + got, len - got, off + int64_t(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += size_t(n);
+  }
+  return ssize_t(got);
+}
+
+// The byte size the file had before the pending writes (what a failed flush cuts back to).
+bool flush_pending(RecordFile* f) {
+  if (f->wbuf.empty()) return true;
+  int64_t end_before = f->wbuf_off;
+  struct stat st;
+  if (fstat(f->fd, &st) == 0) end_before = st.st_size;
+  bool ok = write_all(f->fd, f->wbuf.data(), f->wbuf.size(), f->wbuf_off);
+  if (!ok && f->wbuf_off >= end_before) {
+    // Nothing of the failed piece may stay behind as a record cut short.
+    if (ftruncate(f->fd, end_before) == 0) f->size = end_before;
+  }
+  f->wbuf.clear();
+  f->rbuf.clear();
+  f->unsynced = true;
+  return ok;
+}
+
+}  // namespace
+
+RecordFile* record_file_open(const std::string& path, size_t record_size, bool create) {
+  if (record_size == 0 || path.empty()) return nullptr;
+  int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT | O_TRUNC : 0);
+  int fd = open(path.c_str(), flags, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  auto* f = new RecordFile;
+  f->fd = fd;
+  f->path = path;
+  f->rs = record_size;
+  f->size = st.st_size;
+  f->unsynced = create;   // a new file goes to the disk at its close at the latest
+  return f;
+}
+
+bool record_file_close(RecordFile*& f) {
+  if (!f) return false;
+  bool ok = flush_pending(f);
+  if (f->unsynced && fsync(f->fd) != 0) ok = false;
+  if (close(f->fd) != 0) ok = false;
+  delete f;
+  f = nullptr;
+  return ok;
+}
+
+const std::string& record_file_path(const RecordFile* f) { return f->path; }
+size_t record_file_record_size(const RecordFile* f) { return f->rs; }
+int64_t record_file_count(RecordFile* f) { return f ? f->size / int64_t(f->rs) : -1; }
+int64_t record_file_pos(const RecordFile* f) { return f->pos; }
+
+bool record_file_seek(RecordFile* f, int64_t recno) {
+  if (!f || recno < 0 || recno > record_file_count(f)) return false;
+  f->pos = recno;
+  return true;
+}
+
+bool record_file_eof(RecordFile* f) { return !f || f->pos * int64_t(f->rs) >= f->size; }
+
+bool record_file_read(RecordFile* f, void* record) {
+  if (!f || !flush_pending(f)) return false;
+  int64_t off = f->pos * int64_t(f->rs);
+  int64_t in_buf = off - f->rbuf_off;
+  if (f->rbuf.empty() || in_buf < 0 || in_buf + int64_t(f->rs) > int64_t(f->rbuf.size())) {
+    // A read that follows the last one reads ahead; any other takes just its record.
+    size_t want = off == f->last_read_end ? std::max(READ_AHEAD, f->rs) : f->rs;
+    f->rbuf.resize(want);
+    ssize_t got = read_some(f->fd, f->rbuf.data(), want, off);
+    if (got < 0) {
+      f->rbuf.clear();
+      return false;
+    }
+    f->rbuf.resize(size_t(got));
+    f->rbuf_off = off;
+    in_buf = 0;
+    if (size_t(got) < f->rs) return false;   // the end of the file, or a record cut short
+  }
+  std::memcpy(record, f->rbuf.data() + in_buf, f->rs);
+  f->last_read_end = off + int64_t(f->rs);
+  ++f->pos;
+  return true;
+}
+
+bool record_file_write(RecordFile* f, const void* record) {
+  if (!f || !flush_pending(f)) return false;
+  f->rbuf.clear();
+  int64_t off = f->pos * int64_t(f->rs);
+  int64_t size_before = f->size;
+  ssize_t n;
+  do {
+    n = pwrite(f->fd, record, f->rs, off);
+  } while (n < 0 && errno == EINTR);
+  if (n != ssize_t(f->rs)) {
+    // The record did not go out whole: an append is cut back off the file.
+    if (n > 0 && off + n > size_before) (void)!ftruncate(f->fd, size_before);
+    return false;
+  }
+  if (fdatasync(f->fd) != 0) return false;
+  f->size = std::max(f->size, off + int64_t(f->rs));
+  ++f->pos;
+  return true;
+}
+
+bool record_file_write_buffered(RecordFile* f, const void* record) {
+  if (!f) return false;
+  int64_t off = f->pos * int64_t(f->rs);
+  if (!f->wbuf.empty() && off != f->wbuf_off + int64_t(f->wbuf.size()) && !flush_pending(f))
+    return false;
+  if (f->wbuf.empty()) f->wbuf_off = off;
+  const auto* p = static_cast<const uint8_t*>(record);
+  f->wbuf.insert(f->wbuf.end(), p, p + f->rs);
+  f->size = std::max(f->size, off + int64_t(f->rs));
+  ++f->pos;
+  if (f->wbuf.size() >= WRITE_BEHIND) return flush_pending(f);
+  return true;
+}
+
+bool record_file_sync(RecordFile* f) {
+  if (!f || !flush_pending(f)) return false;
+  if (f->unsynced && fsync(f->fd) != 0) return false;
+  f->unsynced = false;
+  return true;
+}
+
+PathParts split_path(const std::string& path) {
+  PathParts p;
+  size_t slash = path.rfind('/');
+  size_t base = slash == std::string::npos ? 0 : slash + 1;
+  p.dir = path.substr(0, base);
+  std::string file = path.substr(base);
+  size_t dot = file.rfind('.');
+  if (dot == std::string::npos) dot = file.size();
+  p.name = file.substr(0, dot);
+  p.ext = file.substr(dot);
+  return p;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+bool replace_file(const std::string& from, const std::string& to, bool& synced) {
+  synced = false;
+  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+  std::string dir = split_path(to).dir;
+  if (dir.empty()) dir = ".";
+  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    synced = fsync(fd) == 0;
+    close(fd);
+  }
+  return true;
+}
+
+}  // namespace ptk

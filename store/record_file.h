@@ -1,0 +1,58 @@
+// Files of fixed-size records on the host file system, and the few file-name and
+// directory services the library needs. The program's modules reach the library files
+// only through here.
+//
+// A record file has a position (a record number) that reads and writes move on by one.
+// Reads take a whole record or fail; a record cut short at the end of the file does not
+// read. `record_file_write` puts a whole record at the position in one system call,
+// checks that all of it went out and flushes it to the disk before it returns, so a
+// failed or interrupted write never leaves part of a record behind (an append that
+// fails is cut back off the file). `record_file_write_buffered` is the fast path for
+// building a new file front to back: it keeps records in memory until `record_file_sync`,
+// the close or any other use of the file writes them out (the sync and the close also
+// flush them to the disk).
+// Only regular files open as record files.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace ptk {
+
+struct RecordFile;
+
+// Opens `path` for reading and writing with records of `record_size` bytes; with
+// `create` the file is made empty, replacing any file of that name. nullptr on failure.
+RecordFile* record_file_open(const std::string& path, size_t record_size, bool create);
+// Writes what is still pending, flushes it and closes; the handle is freed and set to
+// nullptr either way. False when anything of that failed.
+bool record_file_close(RecordFile*& f);
+
+const std::string& record_file_path(const RecordFile* f);
+size_t record_file_record_size(const RecordFile* f);
+int64_t record_file_count(RecordFile* f);   // whole records in the file; -1 on failure
+int64_t record_file_pos(const RecordFile* f);
+// False for a negative number or one beyond the end (the end itself is a position).
+bool record_file_seek(RecordFile* f, int64_t recno);
+bool record_file_eof(RecordFile* f);        // no byte of the file at the position
+bool record_file_read(RecordFile* f, void* record);
+bool record_file_write(RecordFile* f, const void* record);
+bool record_file_write_buffered(RecordFile* f, const void* record);
+bool record_file_sync(RecordFile* f);
+
+// The directory (with its final "/"), the name without its extension, and the
+// extension (with its dot) of a path, host rules: dir + name + ext is the path.
+struct PathParts {
+  std::string dir, name, ext;
+};
+PathParts split_path(const std::string& path);
+
+// True when both names exist and name the same file.
+bool same_file(const std::string& a, const std::string& b);
+
+// Gives the file `from` the name `to` in one step, replacing a file of that name
+// (nothing is erased first), then flushes the directory so the new name survives a
+// crash. False when the rename failed; `synced` false when only the flush failed.
+bool replace_file(const std::string& from, const std::string& to, bool& synced);
+
+}  // namespace ptk

@@ -1,0 +1,92 @@
+// Misc > Release: compacts both library files. Each is copied without its deleted
+// records into a temporary file beside it (".TIX" for the timbre file, ".TOX" for the
+// tone file), which is flushed to the disk and then renamed over the library file in one
+// step. At every moment, and after a crash at any moment, the library file's name holds
+// either the old file or the whole new one: the old file is never erased first. Then
+// both files are opened again and the name lists rebuilt with the new record numbers.
+// Every failure is fatal; whatever is on disk at that moment is left as it is.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "dialogs/ptkcom.h"
+#include "platform/halt.h"
+#include "store/library.h"
+#include "store/namelist.h"
+#include "store/record_file.h"
+#include "store/settings.h"
+
+namespace ptk {
+
+namespace {
+
+[[noreturn]] void fatal(const std::string& message) {
+  PTKCOM_ERROR(message, true);
+  pc::halt(EXIT_ABORTED);
+}
+
+struct LibraryFile {
+  RecordFile*& db;
+  const PStr80& name;
+  size_t record_size;
+  size_t flag_offset;
+  const char* temp_ext;   // ".TIX"
+  const char* temp_tag;   // "TIX"
+  const char* tag;        // "TIM"
+};
+
+// A temporary file may not be one of the library files themselves (their names are
+// settings): creating it would empty that file.
+bool names_a_library_file(const std::string& temp) {
+  return same_file(temp, SETTINGS.NAME_TIMBRE.str()) || same_file(temp, SETTINGS.NAME_TONE.str());
+}
+
+void compact(const LibraryFile& lib) {
+  const std::string name = lib.name.str();
+  const std::string tag = lib.tag;
+  PathParts parts = split_path(name);
+  const std::string temp_name = parts.dir + parts.name + lib.temp_ext;
+
+  RecordFile* temp = nullptr;
+  if (!names_a_library_file(temp_name)) temp = record_file_open(temp_name, lib.record_size, true);
+  if (!temp) fatal(std::string("PTKMISC - 1 Error opening ") + lib.temp_tag);
+  if (!record_file_seek(lib.db, 0)) fatal("PTKMISC - 2 seek error for " + tag);
+
+  std::vector<uint8_t> rec(lib.record_size);
+  while (!record_file_eof(lib.db)) {
+    if (!record_file_read(lib.db, rec.data())) fatal("PTKMISC - 3 copy error for " + tag);
+    if (rec[lib.flag_offset] == 0 && !record_file_write_buffered(temp, rec.data()))
+      fatal("PTKMISC - 3 copy error for " + tag);
+  }
+
+  // The close of the copy flushes it to the disk before it takes the library's name.
+  bool db_closed = record_file_close(lib.db);
+  bool temp_closed = record_file_close(temp);
+  if (!db_closed || !temp_closed) fatal("PTKMISC - 4 close error for " + tag);
+
+  bool synced = false;
+  if (!replace_file(temp_name, name, synced) || !synced)
+    fatal("PTKMISC - 6 rename error for " + tag);
+}
+
+void reopen(RecordFile*& db, const PStr80& name, size_t record_size, const char* tag) {
+  db = record_file_open(name.str(), record_size, false);
+  if (!db) fatal(std::string("PTKMISC - 7 reopen error for ") + tag);
+}
+
+}  // namespace
+
+void PTKMISC_RELEASE() {
+  PTKMISC_FREE(TIMBRE_M);
+  PTKMISC_FREE(TONE_M);
+  compact({TIMBRE_DB, SETTINGS.NAME_TIMBRE, sizeof(T_TIMBRE_RECORD),
+           offsetof(T_TIMBRE_RECORD, FLAG), ".TIX", "TIX", "TIM"});
+  compact({TONE_DB, SETTINGS.NAME_TONE, sizeof(T_TONE_RECORD), offsetof(T_TONE_RECORD, FLAG),
+           ".TOX", "TOX", "TON"});
+  reopen(TIMBRE_DB, SETTINGS.NAME_TIMBRE, sizeof(T_TIMBRE_RECORD), "TIM");
+  reopen(TONE_DB, SETTINGS.NAME_TONE, sizeof(T_TONE_RECORD), "TON");
+  PTKINIT_READ_TIMBRES();
+  PTKINIT_READ_TONES();
+}
+
+}  // namespace ptk
