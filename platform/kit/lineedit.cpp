@@ -1,0 +1,242 @@
+// Text-mode kit: the line editor (READSTRING), the integer entry (READINTEGER) and the
+// field editor they share with the entry screens (field_edit.h).
+// The prompt is written at the given row and column and the field follows it; the cursor
+// shows where the user types and is hidden again when the editor returns. A refused key
+// (a full field, a character the field does not take, Enter on a number out of range)
+// changes nothing: the machine has no sound.
+#include <algorithm>
+#include <charconv>
+
+#include "platform/kit/edit.h"
+#include "platform/kit/field_edit.h"
+#include "platform/video.h"
+
+namespace kit {
+
+bool ESCAPED = false;
+HelpProc EDITHELPPTR = nullptr;
+
+namespace field {
+
+namespace {
+// Key words by scan code for the keys that carry no character.
+enum Scan : uint8_t {
+  S_SHIFT_TAB = 0x0F, S_F1 = 0x3B, S_HOME = 0x47, S_UP = 0x48, S_LEFT = 0x4B,
+  S_RIGHT = 0x4D, S_END = 0x4F, S_DOWN = 0x50, S_INS = 0x52, S_DEL = 0x53,
+  S_CTRL_LEFT = 0x73, S_CTRL_RIGHT = 0x74, S_CTRL_END = 0x75,
+};
+constexpr uint8_t CH_BACKSPACE = 0x08, CH_TAB = 0x09, CH_CTRL_ENTER = 0x0A, CH_ENTER = 0x0D,
+                  CH_CTRL_Y = 0x19, CH_ESC = 0x1B;
+
+bool is_blank(char c) { return c == ' '; }
+
+size_t word_left(const std::string& t, size_t pos) {
+  while (pos > 0 && is_blank(t[pos - 1])) --pos;
+  while (pos > 0 && !is_blank(t[pos - 1])) --pos;
+  return pos;
+}
+
+size_t word_right(const std::string& t, size_t pos) {
+  while (pos < t.size() && !is_blank(t[pos])) ++pos;
+  while (pos < t.size() && is_blank(t[pos])) ++pos;
+  return pos;
+}
+
+void draw_from(const Spec& spec, const std::string& text, size_t first) {
+  for (int i = 0; i < spec.width; ++i) {
+    size_t idx = first + size_t(i);
+    uint8_t ch = ' ', attr = spec.attr;
+    if (idx < text.size()) {
+      ch = uint8_t(text[idx]);
+      if (ch < 0x20) {
+        ch = uint8_t(ch + 0x40);
+        attr = spec.cattr;
+      }
+    }
+    FASTWRITE(std::string(1, char(ch)), spec.row, spec.col + i, attr);
+  }
+}
+
+// Keeps the cursor inside the field; it may stand just past a field that is full.
+void scroll_to(const Spec& spec, size_t pos, size_t& first) {
+  if (pos < first) first = pos;
+  size_t limit = spec.width <= 0 ? 0
+                 : int(pos) >= spec.maxlen ? size_t(spec.width)
+                                           : size_t(spec.width - 1);
+  if (pos - first > limit) first = pos - limit;
+}
+
+void place_cursor(const Spec& spec, size_t pos, size_t first) {
+  GOTOXY(std::min(spec.col + int(pos - first), pc::TEXT_COLS), spec.row);
+}
+
+void type_char(const Spec& spec, std::string& text, size_t& pos, uint8_t ch, bool insert) {
+  if (spec.filter && !spec.filter(ch, pos, text)) return;
+  if (!insert && pos < text.size()) {
+    text[pos++] = char(ch);
+  } else if (int(text.size()) < spec.maxlen) {
+    text.insert(pos++, 1, char(ch));
+  }
+}
+
+bool in_field(const Spec& spec, const MouseEvent& ev) {
+  return ev.row == spec.row && ev.col >= spec.col && ev.col < spec.col + spec.width;
+}
+}  // namespace
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(' ');
+  return s.substr(a, b - a + 1);
+}
+
+int fit_width(int col, int maxlen) {
+  return std::max(0, std::min(maxlen, pc::TEXT_COLS - col + 1));
+}
+
+void draw(const Spec& spec, const std::string& text) { draw_from(spec, text, 0); }
+
+Exit edit(const Spec& spec, std::string& text, size_t& pos, MouseEvent& click) {
+  if (int(text.size()) > spec.maxlen) text.resize(size_t(std::max(spec.maxlen, 0)));
+  pos = std::min(pos, text.size());
+  size_t first = 0;
+  bool insert = true;
+  for (;;) {
+    scroll_to(spec, pos, first);
+    draw_from(spec, text, first);
+    place_cursor(spec, pos, first);
+    uint16_t key = 0;
+    MouseEvent ev;
+    if (!kit_wait_input(key, ev, spec.mouse)) {
+      if (ev.right_click) return Exit::Escape;
+      if (in_field(spec, ev)) {
+        pos = std::min(text.size(), first + size_t(ev.col - spec.col));
+      } else if (spec.navigation) {
+        click = ev;
+        return Exit::Click;
+      }
+      continue;
+    }
+    const uint8_t ch = uint8_t(key & 0xFF), scan = uint8_t(key >> 8);
+    const bool extended = ch == 0 || (ch == 0xE0 && scan != 0);
+    if (extended) {
+      switch (scan) {
+        case S_LEFT: if (pos > 0) --pos; break;
+        case S_RIGHT: if (pos < text.size()) ++pos; break;
+        case S_CTRL_LEFT: pos = word_left(text, pos); break;
+        case S_CTRL_RIGHT: pos = word_right(text, pos); break;
+        case S_HOME: pos = 0; break;
+        case S_END: pos = text.size(); break;
+        case S_DEL: if (pos < text.size()) text.erase(pos, 1); break;
+        case S_CTRL_END: text.erase(pos); break;
+        case S_INS: insert = !insert; break;
+        case S_F1:
+          if (EDITHELPPTR) EDITHELPPTR(2, nullptr, spec.help);
+          break;
+        case S_UP: if (spec.navigation) return Exit::Prev; break;
+        case S_DOWN: if (spec.navigation) return Exit::Next; break;
+        case S_SHIFT_TAB: if (spec.navigation) return Exit::Prev; break;
+        default: break;
+      }
+      continue;
+    }
+    switch (ch) {
+      case CH_ENTER:
+        if (!spec.valid || spec.valid(text)) return Exit::Accept;
+        break;
+      case CH_CTRL_ENTER:
+        if (spec.navigation) return Exit::Done;
+        if (!spec.valid || spec.valid(text)) return Exit::Accept;
+        break;
+      case CH_ESC: return Exit::Escape;
+      case CH_TAB: if (spec.navigation) return Exit::Next; break;
+      case CH_BACKSPACE:
+        if (pos > 0) text.erase(--pos, 1);
+        break;
+      case CH_CTRL_Y:
+        text.clear();
+        pos = 0;
+        break;
+      default:
+        if (ch >= 0x20 && ch != 0x7F) type_char(spec, text, pos, ch, insert);
+        break;
+    }
+  }
+}
+
+}  // namespace field
+
+namespace {
+// Writes the prompt and runs the field after it; true when it ended with Esc.
+bool run_prompted_field(const std::string& prompt, int row, int col, uint8_t pattr,
+                        field::Spec& spec, std::string& text) {
+  if (!prompt.empty()) FASTWRITE(prompt, row, col, pattr);
+  spec.row = row;
+  spec.col = col + int(prompt.size());
+  spec.width = field::fit_width(spec.col, spec.maxlen);
+  spec.mouse = EDIT_MOUSE;
+  spec.help = 0;
+  if (spec.mouse) kit_mouse_show();
+  NORMALCURSOR();
+  size_t pos = text.size();
+  MouseEvent click;
+  bool escaped = false;
+  for (;;) {
+    field::Exit e = field::edit(spec, text, pos, click);
+    if (e == field::Exit::Accept) break;
+    if (e == field::Exit::Escape) {
+      escaped = true;
+      break;
+    }
+  }
+  HIDDENCURSOR();
+  if (spec.mouse) kit_mouse_hide();
+  return escaped;
+}
+
+bool parse_long(const std::string& s, long& out) {
+  std::string t = field::trim(s);
+  if (t.empty()) return false;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+  return ec == std::errc() && end == t.data() + t.size();
+}
+}  // namespace
+
+void READSTRING(const std::string& prompt, int row, int col, int maxlen, uint8_t fattr,
+                uint8_t pattr, uint8_t cattr, bool& escaped, std::string& s) {
+  field::Spec spec;
+  spec.maxlen = std::clamp(maxlen, 0, 255);
+  spec.attr = fattr;
+  spec.cattr = cattr;
+  // Trailing blanks would only fill the field up; the result drops them anyway.
+  std::string text = s.substr(0, size_t(spec.maxlen));
+  text.erase(text.find_last_not_of(' ') + 1);
+  escaped = run_prompted_field(prompt, row, col, pattr, spec, text);
+  ESCAPED = escaped;
+  s = field::trim(escaped ? s : text);
+  field::draw(spec, s);
+}
+
+void READINTEGER(const std::string& prompt, int row, int col, int maxlen, uint8_t fattr,
+                 uint8_t pattr, long lo, long hi, bool& escaped, long& n) {
+  field::Spec spec;
+  spec.maxlen = std::clamp(maxlen, 1, 255);
+  spec.attr = spec.cattr = fattr;
+  spec.filter = [](uint8_t& ch, size_t pos, const std::string& text) {
+    if (ch >= '0' && ch <= '9') return true;
+    return ch == '-' && pos == 0 && (text.empty() || text[0] != '-');
+  };
+  spec.valid = [lo, hi](const std::string& text) {
+    long v = 0;
+    return parse_long(text, v) && v >= lo && v <= hi;
+  };
+  std::string text = std::to_string(n);
+  if (int(text.size()) > spec.maxlen) text.clear();
+  escaped = run_prompted_field(prompt, row, col, pattr, spec, text);
+  ESCAPED = escaped;
+  if (!escaped) parse_long(text, n);
+  field::draw(spec, std::to_string(n));
+}
+
+}  // namespace kit
