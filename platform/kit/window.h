@@ -1,9 +1,14 @@
 // Text-mode kit: screen, cursor, keyboard and windows.
 // Coordinates are screen columns 1..80 and rows 1..25; the window forms of the write
-// routines count rows and columns from 1 inside the frame of the top window.
+// routines count rows and columns from 1 inside the frame of the top window (an
+// unframed window: from its top left cell; no window: the screen itself). Every write
+// clips at the screen edge only, so a window form may also write on the frame.
 // A window is framed (the kit's frame, double lines), optionally cleared, and saves the
 // screen under it (with its shadow) to restore when it is killed. Windows stack: the
-// last one made and displayed is the top window.
+// last one made and displayed is the top window. The frame characters and the shadow
+// options in force when MAKEWINDOW runs are the window's. MAKEWINDOW fails for inverted
+// corners, a framed window without an inside row or column, or one wholly off the
+// screen; a window partly off the screen is drawn clipped.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -39,6 +44,10 @@ void FASTWRITEWINDOW(const std::string& s, int row, int col, uint8_t attr);
 void FASTCENTER(const std::string& s, int row, uint8_t attr);   // centred on the screen row
 // Writes with attribute switches: character 0x01..0x03 in the text switch to attrs[0..2].
 void FLEXWRITEWINDOW(const std::string& s, int row, int col, const uint8_t attrs[3]);
+// The same with a base colour: the text starts in `base`; 0x01..0x03 switch to
+// attrs[0..2], and the same character again switches back to `base`.
+void FLEXWRITEWINDOW(const std::string& s, int row, int col, uint8_t base,
+                     const uint8_t attrs[3]);
 void CHANGEATTRIBUTE(int count, int row, int col, uint8_t attr);  // recolour count cells
 
 // Screen set-up.
@@ -46,7 +55,7 @@ void TEXTMODE(int mode);         // 3: 80x25 colour; clears the screen
 void TEXTCOLOR(uint8_t fg);
 void TEXTBACKGROUND(uint8_t bg);
 uint8_t TEXTATTR();              // current attribute from TEXTCOLOR/TEXTBACKGROUND
-void CLRSCR();                   // clears the screen (or the top window's inside) in TEXTATTR
+void CLRSCR();                   // clears the whole screen in TEXTATTR, cursor home
 void GOTOXY(int col, int row);
 void HIDDENCURSOR();
 void NORMALCURSOR();
@@ -74,7 +83,9 @@ void kit_mouse_show();
 void kit_mouse_hide();
 MouseEvent kit_mouse_poll();     // polls the driver (an input poll)
 
-// Waits for the next key or mouse click; true for a key (in `key`), false for a click.
+// Waits for the next key or, when `mouse` is set, a left or right click (the driver's
+// release counts, so a click between two polls is not missed); true for a key (in
+// `key`), false for a click (in `ev`). Every poll yields.
 bool kit_wait_input(uint16_t& key, MouseEvent& ev, bool mouse);
 
 }  // namespace kit
