@@ -12,6 +12,8 @@
 #include "platform/kit/kit_help_format.h"
 #include "platform/kit/pick.h"
 #include "platform/kit/window.h"
+#include "platform/mouse.h"
+#include "platform/video.h"
 
 namespace kit {
 
@@ -42,6 +44,11 @@ class Viewer {
   // False only when the first window cannot be made.
   bool run(const HelpTopic* t) {
     if (!open(t, 0)) return false;
+    const bool cursor_was_hidden = pc::video().cursor_hidden;
+    HIDDENCURSOR();
+    // Show the pointer only when it is hidden, so the caller finds it as it left it.
+    const bool show_pointer = HELP_MOUSE && pc::mouse_state().hide_counter < 0;
+    if (show_pointer) kit_mouse_show();
     while (win_) {
       uint16_t k = 0;
       MouseEvent ev;
@@ -50,6 +57,8 @@ class Viewer {
       else
         on_click(ev);
     }
+    if (show_pointer) kit_mouse_hide();
+    if (!cursor_was_hidden) NORMALCURSOR();
     return true;
   }
 
