@@ -21,6 +21,8 @@ std::unique_ptr<Backend> g_backend;
 
 void advance_virtual_clock(uint64_t ms) { g_virtual_ms += ms; }
 
+uint64_t virtual_clock_ms() { return g_virtual_ms; }
+
 std::unique_ptr<Backend> make_null_backend() { return std::make_unique<NullBackend>(); }
 
 void set_backend(std::unique_ptr<Backend> b) { g_backend = std::move(b); }

@@ -28,5 +28,6 @@ bool has_backend();
 // Tests that drive modules directly use it; key waits then find nothing and end the run.
 std::unique_ptr<Backend> make_null_backend();
 void advance_virtual_clock(uint64_t ms);   // for backends with a virtual clock
+uint64_t virtual_clock_ms();               // the virtual clock those backends share
 
 }  // namespace pc

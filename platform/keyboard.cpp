@@ -13,18 +13,64 @@ namespace pc {
 namespace {
 std::deque<uint16_t> g_keys;
 
-// Scan codes of the printable characters of a US keyboard, by character.
-uint8_t scan_for_char(uint8_t c) {
-  static const char* rows[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "\\zxcvbnm,./"};
-  static const char* shifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "|ZXCVBNM<>?"};
-  static const uint8_t first[] = {0x02, 0x10, 0x1E, 0x2B};
+// The printable characters of a US keyboard by key: plain and shifted, with the scan
+// code of each row's first key.
+const char* const KEY_ROWS[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "\\zxcvbnm,./"};
+const char* const KEY_ROWS_SHIFTED[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "|ZXCVBNM<>?"};
+const uint8_t KEY_ROW_FIRST_SCAN[] = {0x02, 0x10, 0x1E, 0x2B};
+
+// Finds the key that types `c`: its row and place in the row; false for none.
+bool find_key(uint8_t c, int& row, int& place) {
   for (int r = 0; r < 4; ++r)
-    for (int i = 0; rows[r][i]; ++i)
-      if (rows[r][i] == c || shifted[r][i] == c) return uint8_t(first[r] + i);
+    for (int i = 0; KEY_ROWS[r][i]; ++i)
+      if (uint8_t(KEY_ROWS[r][i]) == c || uint8_t(KEY_ROWS_SHIFTED[r][i]) == c) {
+        row = r;
+        place = i;
+        return true;
+      }
+  return false;
+}
+
+uint8_t scan_for_char(uint8_t c) {
+  int row, place;
+  if (find_key(c, row, place)) return uint8_t(KEY_ROW_FIRST_SCAN[row] + place);
   if (c == ' ') return 0x39;
   return 0;
 }
 
+// The character the key of `c` types with Shift held ('1' gives '!', 'a' gives 'A').
+uint8_t shifted_char(uint8_t c) {
+  int row, place;
+  if (find_key(c, row, place)) return uint8_t(KEY_ROWS_SHIFTED[row][place]);
+  return c;
+}
+
+// Ctrl with a character key: the BIOS gives a control character for the letters and a
+// few punctuation keys, and nothing for the others.
+bool ctrl_char_word(uint8_t c, uint16_t& word) {
+  uint8_t scan = scan_for_char(c);
+  if (std::isalpha(c)) {
+    word = uint16_t(scan << 8 | (std::toupper(c) - '@'));
+    return true;
+  }
+  static const struct { uint8_t key; uint16_t word; } table[] = {
+      {'2', 0x0300}, {'6', 0x071E}, {'-', 0x0C1F}, {'[', 0x1A1B}, {']', 0x1B1D}, {'\\', 0x2B1C}};
+  for (const auto& e : table)
+    if (scan == scan_for_char(e.key)) {
+      word = e.word;
+      return true;
+    }
+  return false;
+}
+
+// Alt with a character key: scan code only; the digit row and - = have codes of their own.
+uint16_t alt_char_word(uint8_t c) {
+  uint8_t scan = scan_for_char(c);
+  if (scan >= 0x02 && scan <= 0x0D) return uint16_t((scan - 0x02 + 0x78) << 8);
+  return uint16_t(scan << 8);
+}
+
+// Named keys with Shift, Ctrl and Alt. Shift does not change the grey navigation keys.
 struct Named { const char* name; uint16_t plain, shift, ctrl, alt; };
 const Named NAMED[] = {
     {"F1", 0x3B00, 0x5400, 0x5E00, 0x6800},   {"F2", 0x3C00, 0x5500, 0x5F00, 0x6900},
@@ -35,11 +81,11 @@ const Named NAMED[] = {
     {"F11", 0x8500, 0x8700, 0x8900, 0x8B00},  {"F12", 0x8600, 0x8800, 0x8A00, 0x8C00},
     {"Enter", 0x1C0D, 0x1C0D, 0x1C0A, 0x1C00}, {"Esc", 0x011B, 0x011B, 0x011B, 0x0100},
     {"Tab", 0x0F09, 0x0F00, 0x9400, 0xA500},  {"Backspace", 0x0E08, 0x0E08, 0x0E7F, 0x0E00},
-    {"Up", 0x4800, 0x4838, 0x8D00, 0x9800},   {"Down", 0x5000, 0x5032, 0x9100, 0xA000},
-    {"Left", 0x4B00, 0x4B34, 0x7300, 0x9B00}, {"Right", 0x4D00, 0x4D36, 0x7400, 0x9D00},
-    {"Home", 0x4700, 0x4737, 0x7700, 0x9700}, {"End", 0x4F00, 0x4F31, 0x7500, 0x9F00},
-    {"PgUp", 0x4900, 0x4939, 0x8400, 0x9900}, {"PgDn", 0x5100, 0x5133, 0x7600, 0xA100},
-    {"Ins", 0x5200, 0x5230, 0x9200, 0xA200},  {"Del", 0x5300, 0x532E, 0x9300, 0xA300},
+    {"Up", 0x4800, 0x4800, 0x8D00, 0x9800},   {"Down", 0x5000, 0x5000, 0x9100, 0xA000},
+    {"Left", 0x4B00, 0x4B00, 0x7300, 0x9B00}, {"Right", 0x4D00, 0x4D00, 0x7400, 0x9D00},
+    {"Home", 0x4700, 0x4700, 0x7700, 0x9700}, {"End", 0x4F00, 0x4F00, 0x7500, 0x9F00},
+    {"PgUp", 0x4900, 0x4900, 0x8400, 0x9900}, {"PgDn", 0x5100, 0x5100, 0x7600, 0xA100},
+    {"Ins", 0x5200, 0x5200, 0x9200, 0xA200},  {"Del", 0x5300, 0x5300, 0x9300, 0xA300},
     {"Space", 0x3920, 0x3920, 0x3920, 0x3920},
 };
 
@@ -55,9 +101,13 @@ uint16_t key_word_for_char(uint8_t ch) { return uint16_t(scan_for_char(ch) << 8 
 
 bool key_word_from_name(const std::string& name, uint16_t& word) {
   if (name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
-    char* end = nullptr;
-    unsigned long v = std::strtoul(name.c_str() + 2, &end, 16);
-    if (*end || v > 0xFFFF || name.size() > 6) return false;
+    if (name.size() > 6) return false;
+    unsigned v = 0;
+    for (size_t i = 2; i < name.size(); ++i) {
+      if (!std::isxdigit((unsigned char)name[i])) return false;
+      v = v * 16 + unsigned(std::isdigit((unsigned char)name[i]) ? name[i] - '0'
+                                                                  : std::tolower(name[i]) - 'a' + 10);
+    }
     word = uint16_t(v);
     return true;
   }
@@ -84,9 +134,9 @@ bool key_word_from_name(const std::string& name, uint16_t& word) {
   uint8_t scan = scan_for_char(c);
   switch (mod) {
     case 0: word = uint16_t(scan << 8 | c); break;
-    case 1: word = uint16_t(scan << 8 | uint8_t(std::toupper(c))); break;
-    case 2: word = std::isalpha(c) ? uint16_t(scan << 8 | (std::toupper(c) - '@')) : uint16_t(scan << 8); break;
-    default: word = uint16_t(scan << 8); break;
+    case 1: word = uint16_t(scan << 8 | shifted_char(c)); break;
+    case 2: return ctrl_char_word(c, word);
+    default: word = alt_char_word(c); break;
   }
   return true;
 }

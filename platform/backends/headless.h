@@ -1,0 +1,27 @@
+// The headless backend: no window, input from a script, a virtual clock.
+// Each time the program polls the keyboard or the mouse, the next step of the script is
+// applied, once the program has taken in the step before: after a step, the next one
+// waits until the program has polled again and found nothing new (it then waits for an
+// event). A key goes into the keyboard buffer and waits there until it is read. Steps
+// that only look at the screen (shot, screen, expect) are applied together with the step
+// that follows them. The clock moves only by DELAY, `wait` steps and the waits of polls
+// that found nothing (wait_event moves it by its time).
+// When the steps are used up and the program has taken in the last one, input_exhausted
+// is true: the next key wait ends the run with exit code 70.
+// A failed `expect` ends the run with exit code 71, a shot or screen file that cannot be
+// written with 74; each with a line on standard error naming the script line.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/backends/script.h"
+
+namespace pc {
+
+// `script_name` names the script in messages.
+std::unique_ptr<Backend> make_headless_backend(std::vector<ScriptStep> steps,
+                                               std::string script_name);
+
+}  // namespace pc

@@ -1,0 +1,28 @@
+// The window backend: an SDL2 window that shows the emulated screen (see render.h),
+// scaled to the window with the aspect kept, redrawn only when the picture changes
+// (video generation, cursor, mouse pointer, blink phase, window exposed).
+// Input: SDL keys and text become BIOS key words in the keyboard buffer (15 at most,
+// as the BIOS buffer; further keys are dropped). The system pointer is captured while
+// the window has focus, its relative motion becoming mickeys (one mickey per pixel of
+// the emulated screen); Ctrl+F10 releases it (the title says so), a click in the window
+// or Ctrl+F10 again captures it. Closing the window calls pc::request_quit.
+// Polls that find nothing wait on SDL_WaitEventTimeout, so an idle program sleeps.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace pc {
+
+// nullptr with a message in `error` when no window can be opened.
+std::unique_ptr<Backend> make_sdl_backend(int scale, bool fullscreen, std::string& error);
+
+// The key word for an SDL key press, or false when the key has none of its own (printable
+// characters without Ctrl or Alt come from text input). `sym` is an SDL_Keycode and
+// `mods` an SDL_Keymod.
+bool key_word_for_sdl_key(int sym, unsigned mods, uint16_t& word);
+// The key word for a character of SDL text input; false when no key types it.
+bool key_word_for_text(uint32_t code_point, uint16_t& word);
+
+}  // namespace pc

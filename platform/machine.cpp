@@ -1,0 +1,213 @@
+#include "platform/machine.h"
+
+#include "platform/backend.h"
+#include "platform/backends/headless.h"
+#include "platform/backends/script.h"
+#include "platform/backends/screen_files.h"
+#include "platform/backends/sdl_backend.h"
+#include "platform/halt.h"
+#include "platform/mouse.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace pc {
+
+namespace {
+
+constexpr int EXIT_BAD_USAGE = 64, EXIT_NO_WINDOW = 69;
+constexpr int MAX_SCALE = 8;
+
+std::function<void()> g_quit_handler;
+bool g_quitting = false;
+
+enum class Arg { none, text };
+
+struct OptionDef {
+  const char* name;
+  Arg arg;
+  bool (*apply)(MachineOptions&, const std::string& value, std::string& error);
+};
+
+bool set_scale(MachineOptions& o, const std::string& v, std::string& error) {
+  int n = 0;
+  auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 1 || n > MAX_SCALE) {
+    error = "--scale needs a number from 1 to " + std::to_string(MAX_SCALE) + ", not \"" + v + "\"";
+    return false;
+  }
+  o.scale = n;
+  return true;
+}
+
+bool set_adapter(MachineOptions& o, const std::string& v, std::string& error) {
+  if (adapter_from_name(v, o.adapter)) return true;
+  error = "unknown adapter \"" + v + "\" (vga, ega, ega64, egamono, cga, mcga, herc)";
+  return false;
+}
+
+#define FLAG(field) [](MachineOptions& o, const std::string&, std::string&) { o.field = true; return true; }
+#define TEXT(field) [](MachineOptions& o, const std::string& v, std::string&) { o.field = v; return true; }
+
+const OptionDef OPTIONS[] = {
+    {"headless", Arg::none, FLAG(headless)},
+    {"script", Arg::text, TEXT(script)},
+    {"adapter", Arg::text, set_adapter},
+    {"no-mouse", Arg::none, FLAG(no_mouse)},
+    {"scale", Arg::text, set_scale},
+    {"fullscreen", Arg::none, FLAG(fullscreen)},
+    {"exit-screen", Arg::text, TEXT(exit_screen)},
+    {"help", Arg::none, FLAG(help)},
+    {"version", Arg::none, FLAG(version)},
+    {"midi", Arg::text, TEXT(midi_port)},
+    {"list-midi", Arg::none, FLAG(list_midi)},
+    {"midi-trace", Arg::text, TEXT(midi_trace)},
+    {"sim-load", Arg::text, TEXT(sim_load)},
+    {"sim-dump", Arg::text, TEXT(sim_dump)},
+    {"sim-fault", Arg::text, TEXT(sim_fault)},
+};
+
+#undef FLAG
+#undef TEXT
+
+const OptionDef* find_option(const std::string& name) {
+  for (const auto& d : OPTIONS)
+    if (name == d.name) return &d;
+  return nullptr;
+}
+
+bool read_file(const std::string& path, std::string& text) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::stringstream ss;
+  ss << f.rdbuf();
+  text = ss.str();
+  return !f.bad();
+}
+
+[[noreturn]] void fail_start(int code, const std::string& message) {
+  std::fprintf(stderr, "patchkit: %s\n", message.c_str());
+  halt(code);
+}
+
+std::unique_ptr<Backend> headless_backend(const MachineOptions& o) {
+  std::vector<ScriptStep> steps;
+  if (!o.script.empty()) {
+    std::string text, error;
+    if (!read_file(o.script, text)) fail_start(EXIT_BAD_USAGE, "cannot read the script " + o.script);
+    if (!parse_script(text, steps, error)) fail_start(EXIT_BAD_USAGE, o.script + " " + error);
+  }
+  return make_headless_backend(std::move(steps), o.script.empty() ? "script" : o.script);
+}
+
+}  // namespace
+
+bool parse_platform_options(int argc, char** argv, MachineOptions& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+      error = "unexpected argument \"" + arg + "\" (see --help)";
+      return false;
+    }
+    std::string name = arg.substr(2), value;
+    size_t eq = name.find('=');
+    bool has_value = eq != std::string::npos;
+    if (has_value) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    const OptionDef* d = find_option(name);
+    if (!d) {
+      error = "unknown option --" + name + " (see --help)";
+      return false;
+    }
+    if (d->arg == Arg::none && has_value) {
+      error = "--" + name + " takes no value";
+      return false;
+    }
+    if (d->arg == Arg::text && !has_value) {
+      if (i + 1 >= argc) {
+        error = "--" + name + " needs a value";
+        return false;
+      }
+      value = argv[++i];
+    }
+    if (d->arg == Arg::text && value.empty()) {
+      error = "--" + name + " needs a value";
+      return false;
+    }
+    if (!d->apply(options, value, error)) return false;
+  }
+  if (!options.script.empty() && !options.headless) {
+    error = "--script works only with --headless";
+    return false;
+  }
+  return true;
+}
+
+std::string platform_usage() {
+  return
+      "Usage: patchkit [options]\n"
+      "PATCHKIT, a patch librarian and graphic editor for the Roland D10.\n"
+      "\n"
+      "Screen and input:\n"
+      "  --headless            run without a window, input from --script\n"
+      "  --script FILE         the steps of a headless run (keys, mouse, checks)\n"
+      "  --exit-screen FILE    write the text page to FILE when the run ends\n"
+      "  --adapter NAME        the video adapter the program finds: vga (default),\n"
+      "                        ega, ega64, egamono, cga, mcga, herc\n"
+      "  --no-mouse            run without a mouse driver\n"
+      "  --scale N             window size, N times 640x350 (1 to 8, default 2)\n"
+      "  --fullscreen          fill the screen\n"
+      "\n"
+      "MIDI:\n"
+      "  --midi PORT           the MIDI port, by name or number; sim (default) is the\n"
+      "                        simulated D10\n"
+      "  --list-midi           list the MIDI ports and exit\n"
+      "  --midi-trace FILE     log every MIDI byte in and out to FILE\n"
+      "  --sim-load FILE       start the simulated D10 from a .syx file\n"
+      "  --sim-dump FILE       write the simulated D10's memory to a .syx file at the end\n"
+      "  --sim-fault NAME      make the simulated D10 misbehave in the way NAME says\n"
+      "\n"
+      "  --help                show this text and exit\n"
+      "  --version             show the version and exit\n"
+      "\n"
+      "In the window, Ctrl+F10 releases the captured mouse pointer.\n"
+      "Exit codes besides the program's own: 64 bad command line or script, 69 no\n"
+      "window, 70 script used up, 71 expect failed, 74 a script file not written.\n";
+}
+
+void set_quit_handler(std::function<void()> handler) { g_quit_handler = std::move(handler); }
+
+void request_quit() {
+  if (g_quitting) return;
+  g_quitting = true;
+  if (g_quit_handler) g_quit_handler();
+  halt(0);
+}
+
+void start_machine(const MachineOptions& o) {
+  std::unique_ptr<Backend> b;
+  if (o.headless) {
+    b = headless_backend(o);
+  } else {
+    std::string error;
+    b = make_sdl_backend(o.scale, o.fullscreen, error);
+    if (!b)
+      fail_start(EXIT_NO_WINDOW, "cannot open a window: " + error + " (--headless runs without one)");
+  }
+  video().adapter = o.adapter;
+  mouse_set_installed(!o.no_mouse);
+  set_backend(std::move(b));
+  std::string exit_screen = o.exit_screen;
+  at_halt([exit_screen] {
+    std::string error;
+    if (!exit_screen.empty() && !save_text_page(exit_screen, error))
+      std::fprintf(stderr, "patchkit: %s\n", error.c_str());
+    backend().shutdown();
+  });
+}
+
+}  // namespace pc

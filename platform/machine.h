@@ -1,0 +1,57 @@
+// The machine as the command line sets it up: which backend (a window or a headless
+// run driven by a script), the video adapter detection reports, whether a mouse driver
+// is installed, the window's scale, the exit screen, and the MIDI options (stored here,
+// acted on by the MIDI link).
+//
+// Exit codes of the platform, beside the program's own:
+//   64  a bad command line or a bad script (unreadable, or a malformed line)
+//   69  no window can be opened (run with --headless)
+//   70  a headless run waits for input and its script is used up
+//   71  an `expect` step of the script found other text on the screen
+//   74  a script step could not write its file (shot, screen)
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/video.h"
+
+namespace pc {
+
+struct MachineOptions {
+  bool headless = false;
+  std::string script;            // headless: the script file; empty: no input at all
+  Adapter adapter = Adapter::vga;
+  bool no_mouse = false;
+  int scale = 2;                 // window: picture pixels are scale x scale screen pixels
+  bool fullscreen = false;
+  std::string exit_screen;       // the text page is written here when the run ends
+  bool help = false;             // --help: the caller prints platform_usage() and exits 0
+  bool version = false;          // --version: the caller prints its version and exits 0
+  // MIDI: the link is chosen and set up elsewhere from these.
+  std::string midi_port = "sim";
+  bool list_midi = false;
+  std::string midi_trace, sim_load, sim_dump, sim_fault;
+};
+
+// Parses the command line (argv[0] is the program). Options take their value as the next
+// argument or after '=' (--scale=3). False with a message in `error` for an unknown
+// option, a missing or bad value, or an argument that is not an option.
+bool parse_platform_options(int argc, char** argv, MachineOptions& options, std::string& error);
+
+// The usage text that --help prints.
+std::string platform_usage();
+
+// Sets the machine up: the adapter, the mouse driver (removed with --no-mouse), the
+// backend (a headless run parses its whole script first and ends the run with 64 on a
+// bad one; a window that cannot open ends it with 69), and a halt hook that writes the
+// exit screen and shuts the backend down, however the run ends.
+void start_machine(const MachineOptions& options);
+
+// Closing the window (or a script's `quit`) calls the quit handler; the shell installs
+// one that runs its shutdown and halts with 0. Without a handler, quit halts with 0.
+void set_quit_handler(std::function<void()> handler);
+// For backends: the user asked to end the program. Runs the handler, then halts with 0
+// if the handler returned. A quit that comes while the handler runs is ignored.
+void request_quit();
+
+}  // namespace pc
