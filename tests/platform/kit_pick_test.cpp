@@ -268,6 +268,8 @@ void click_cell(StepBackend& b, int col, int row, int button) {
     pc::mouse_hw_button(button, true);
     pc::mouse_hw_button(button, false);
   });
+  // Every driver call is an input poll: let the kit's queries of this click pass.
+  for (int i = 0; i < 8; ++i) b.steps.push_back([] {});
 }
 
 TEST_F(KitPick, MouseClickChoosesAnItemAndRightClickIsEsc) {
@@ -288,11 +290,12 @@ TEST_F(KitPick, MouseClickChoosesAnItemAndRightClickIsEsc) {
   EXPECT_EQ(kit::PICKCMD_ESCAPED, 0);
 
   click_cell(b, 70, 10, 0);  // no item there: nothing happens
+  click_cell(b, 40, 21, 0);  // the bottom frame line: a row down
   click_cell(b, 30, 5, 1);
   choice = 4;
   ASSERT_TRUE(kit::PICKWINDOW([](uint32_t i) { return std::to_string(i); }, 40, 6, 3, 73, 21,
                               true, COLORS, "", choice));
-  EXPECT_EQ(choice, 4u);
+  EXPECT_EQ(choice, 10u);
   EXPECT_EQ(kit::PICKCMD_ESCAPED, 1);
   pc::set_backend(pc::make_null_backend());
   kit::PICK_MOUSE = false;
