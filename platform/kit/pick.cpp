@@ -115,7 +115,13 @@ void move_to(Pick& p, uint32_t item) {
   }
 }
 
-uint32_t rows_away(const Pick& p, int64_t rows);
+// The item `rows` rows away in the same column, held inside the list.
+uint32_t rows_away(const Pick& p, int64_t rows) {
+  int64_t r = int64_t(p.row_of(p.cur)) + rows;
+  r = std::clamp<int64_t>(r, 0, int64_t(p.total_rows) - 1);
+  uint64_t item = uint64_t(r) * p.per_row + p.col_of(p.cur) + 1;
+  return uint32_t(std::min<uint64_t>(item, p.count));
+}
 
 // PgUp/PgDn: the view and the highlight move by the same number of rows.
 void page_move(Pick& p, int64_t rows) {
@@ -132,14 +138,6 @@ void page_move(Pick& p, int64_t rows) {
   if (r < p.first_row) p.first_row = r;
   if (r >= p.first_row + uint32_t(p.rows)) p.first_row = r - uint32_t(p.rows) + 1;
   fetch_page(p);
-}
-
-// The item `rows` rows away in the same column, held inside the list.
-uint32_t rows_away(const Pick& p, int64_t rows) {
-  int64_t r = int64_t(p.row_of(p.cur)) + rows;
-  r = std::clamp<int64_t>(r, 0, int64_t(p.total_rows) - 1);
-  uint64_t item = uint64_t(r) * p.per_row + p.col_of(p.cur) + 1;
-  return uint32_t(std::min<uint64_t>(item, p.count));
 }
 
 bool find_from(Pick& p, const std::string& typed, uint32_t start) {
@@ -203,6 +201,7 @@ Outcome on_key(Pick& p, uint16_t key) {
 
 Outcome on_click(Pick& p, const MouseEvent& ev) {
   if (ev.right_click) return Outcome::Escape;
+  if (p.count == 0) return Outcome::Stay;
   if (p.frame && ev.col >= p.x1 && ev.col <= p.x2) {
     if (ev.row == p.y1 && p.row_of(p.cur) > 0) move_to(p, rows_away(p, -1));
     if (ev.row == p.y2 && p.row_of(p.cur) + 1 < p.total_rows) move_to(p, rows_away(p, 1));
@@ -231,6 +230,8 @@ bool PICKWINDOW(const PickTextFunc& item_text, uint32_t count, int x1, int y1, i
                 int y2, bool frame, const uint8_t colors[6], const std::string& header,
                 uint32_t& choice) {
   if (g_fail_countdown > 0 && --g_fail_countdown == 0) return false;
+  static const uint8_t PLAIN[6] = {0x07, 0x07, 0x07, 0x70, 0x07, 0x70};
+  if (!colors) colors = PLAIN;
   const int inset = frame ? 1 : 0;
   Pick p{item_text, count, colors, frame, x1, y1, x2, y2,
          x1 + inset, y1 + inset, x2 - x1 + 1 - 2 * inset, y2 - y1 + 1 - 2 * inset,

@@ -245,6 +245,16 @@ TEST_F(KitPick, AWindowThatCannotBeMadeReturnsFalse) {
   EXPECT_FALSE(kit::PICKWINDOW(name_of, 7, 6, 3, 7, 21, true, COLORS, "", choice));
 }
 
+TEST_F(KitPick, AnEmptyListClosesWithNoItem) {
+  kit::PICKSRCH = kit::STRINGALTSRCH;
+  keys({DOWN, END, PGDN, pc::key_word_for_char('a'), F1, ENTER});
+  uint32_t choice = 3;
+  ASSERT_TRUE(kit::PICKWINDOW(name_of, 0, 6, 3, 73, 21, true, COLORS, "", choice));
+  EXPECT_EQ(choice, 0u);
+  ASSERT_EQ(g_shots.size(), 1u);
+  EXPECT_EQ(g_shots[0].text(4, 7, 66), std::string(66, ' '));
+}
+
 // A backend whose input is a list of steps, one run at each poll.
 struct StepBackend : pc::Backend {
   std::deque<std::function<void()>> steps;
