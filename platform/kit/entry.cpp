@@ -68,23 +68,23 @@ bool picture_allows(char p, uint8_t& ch) {
   }
 }
 
-field::Spec spec_of(const ESRecord& es, const ESField& f, uint8_t attr) {
-  field::Spec spec;
-  spec.row = f.frow;
-  spec.col = f.fcol;
-  spec.maxlen = std::min<int>(255, f.picture.empty() ? f.width : int(f.picture.size()));
-  spec.width = field::fit_width(f.fcol, f.width);
-  spec.attr = spec.cattr = attr;
-  spec.navigation = true;
-  spec.mouse = ENTRY_MOUSE;
-  spec.help = f.help;
+field::Def def_of(const ESRecord& es, const ESField& f, uint8_t attr) {
+  field::Def def;
+  def.row = f.frow;
+  def.col = f.fcol;
+  def.maxlen = std::min<int>(255, f.picture.empty() ? f.width : int(f.picture.size()));
+  def.width = field::fit_width(f.fcol, f.width);
+  def.attr = def.cattr = attr;
+  def.navigation = true;
+  def.mouse = ENTRY_MOUSE;
+  def.help = f.help;
   if (!f.picture.empty()) {
     std::string pic = f.picture;
-    spec.filter = [pic](uint8_t& ch, size_t pos, const std::string&) {
+    def.filter = [pic](uint8_t& ch, size_t pos, const std::string&) {
       return pos < pic.size() && picture_allows(pic[pos], ch);
     };
   }
-  return spec;
+  return def;
 }
 
 int field_at(const ESRecord& es, const MouseEvent& ev) {
@@ -115,12 +115,12 @@ void EDITSCREEN(ESRecordPtr es, int start_field, bool& escaped) {
   std::vector<std::string> work(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const ESField& f = es->fields[size_t(i)];
-    field::Spec spec = spec_of(*es, f, es->field_attr);
+    field::Def def = def_of(*es, f, es->field_attr);
     std::string& w = work[size_t(i)];
-    w = f.value ? f.value->substr(0, size_t(std::max(spec.maxlen, 0))) : "";
+    w = f.value ? f.value->substr(0, size_t(std::max(def.maxlen, 0))) : "";
     w.erase(w.find_last_not_of(' ') + 1);   // trailing blanks would only fill the field
     if (!f.prompt.empty()) FASTWRITE(f.prompt, f.prow, f.pcol, es->prompt_attr);
-    field::draw(spec, w);
+    field::draw(def, w);
   }
 
   if (ENTRY_MOUSE) kit_mouse_show();
@@ -132,9 +132,9 @@ void EDITSCREEN(ESRecordPtr es, int start_field, bool& escaped) {
     const ESField& f = es->fields[size_t(cur)];
     std::string& text = work[size_t(cur)];
     MouseEvent click;
-    field::Exit e = field::edit(spec_of(*es, f, es->string_attr), text, pos, click);
+    field::Exit e = field::edit(def_of(*es, f, es->string_attr), text, pos, click);
     if (e == field::Exit::Escape) text = before;
-    field::draw(spec_of(*es, f, es->field_attr), text);
+    field::draw(def_of(*es, f, es->field_attr), text);
     int next = cur;
     switch (e) {
       case field::Exit::Escape: escaped = true; next = -1; break;
@@ -162,7 +162,7 @@ void EDITSCREEN(ESRecordPtr es, int start_field, bool& escaped) {
   for (int i = 0; i < n; ++i) {
     const ESField& f = es->fields[size_t(i)];
     work[size_t(i)] = field::trim(work[size_t(i)]);
-    field::draw(spec_of(*es, f, es->field_attr), work[size_t(i)]);
+    field::draw(def_of(*es, f, es->field_attr), work[size_t(i)]);
     if (f.value) *f.value = work[size_t(i)];
   }
   ESCAPED = escaped;

@@ -22,7 +22,7 @@ namespace kit::field {
 
 enum class Exit { Accept, Escape, Next, Prev, Done, Click };
 
-struct Spec {
+struct Def {
   int row = 1, col = 1, width = 0;   // screen cells of the field
   int maxlen = 0;                    // most characters the text may hold
   uint8_t attr = 0x07, cattr = 0x07;
@@ -35,9 +35,9 @@ struct Spec {
 };
 
 // Draws the text from its start (the field as it looks when not being edited).
-void draw(const Spec& spec, const std::string& text);
+void draw(const Def& def, const std::string& text);
 // Edits `text` from cursor position `pos` until an exit; `click` holds the click of Exit::Click.
-Exit edit(const Spec& spec, std::string& text, size_t& pos, MouseEvent& click);
+Exit edit(const Def& def, std::string& text, size_t& pos, MouseEvent& click);
 // The text without leading and trailing blanks.
 std::string trim(const std::string& s);
 // The widest field that fits on the screen row from `col`.

@@ -42,45 +42,45 @@ size_t word_right(const std::string& t, size_t pos) {
   return pos;
 }
 
-void draw_from(const Spec& spec, const std::string& text, size_t first) {
-  for (int i = 0; i < spec.width; ++i) {
+void draw_from(const Def& def, const std::string& text, size_t first) {
+  for (int i = 0; i < def.width; ++i) {
     size_t idx = first + size_t(i);
-    uint8_t ch = ' ', attr = spec.attr;
+    uint8_t ch = ' ', attr = def.attr;
     if (idx < text.size()) {
       ch = uint8_t(text[idx]);
       if (ch < 0x20) {
         ch = uint8_t(ch + 0x40);
-        attr = spec.cattr;
+        attr = def.cattr;
       }
     }
-    FASTWRITE(std::string(1, char(ch)), spec.row, spec.col + i, attr);
+    FASTWRITE(std::string(1, char(ch)), def.row, def.col + i, attr);
   }
 }
 
 // Keeps the cursor inside the field; it may stand just past a field that is full.
-void scroll_to(const Spec& spec, size_t pos, size_t& first) {
+void scroll_to(const Def& def, size_t pos, size_t& first) {
   if (pos < first) first = pos;
-  size_t limit = spec.width <= 0 ? 0
-                 : int(pos) >= spec.maxlen ? size_t(spec.width)
-                                           : size_t(spec.width - 1);
+  size_t limit = def.width <= 0 ? 0
+                 : int(pos) >= def.maxlen ? size_t(def.width)
+                                           : size_t(def.width - 1);
   if (pos - first > limit) first = pos - limit;
 }
 
-void place_cursor(const Spec& spec, size_t pos, size_t first) {
-  GOTOXY(std::min(spec.col + int(pos - first), pc::TEXT_COLS), spec.row);
+void place_cursor(const Def& def, size_t pos, size_t first) {
+  GOTOXY(std::min(def.col + int(pos - first), pc::TEXT_COLS), def.row);
 }
 
-void type_char(const Spec& spec, std::string& text, size_t& pos, uint8_t ch, bool insert) {
-  if (spec.filter && !spec.filter(ch, pos, text)) return;
+void type_char(const Def& def, std::string& text, size_t& pos, uint8_t ch, bool insert) {
+  if (def.filter && !def.filter(ch, pos, text)) return;
   if (!insert && pos < text.size()) {
     text[pos++] = char(ch);
-  } else if (int(text.size()) < spec.maxlen) {
+  } else if (int(text.size()) < def.maxlen) {
     text.insert(pos++, 1, char(ch));
   }
 }
 
-bool in_field(const Spec& spec, const MouseEvent& ev) {
-  return ev.row == spec.row && ev.col >= spec.col && ev.col < spec.col + spec.width;
+bool in_field(const Def& def, const MouseEvent& ev) {
+  return ev.row == def.row && ev.col >= def.col && ev.col < def.col + def.width;
 }
 }  // namespace
 
@@ -95,24 +95,24 @@ int fit_width(int col, int maxlen) {
   return std::max(0, std::min(maxlen, pc::TEXT_COLS - col + 1));
 }
 
-void draw(const Spec& spec, const std::string& text) { draw_from(spec, text, 0); }
+void draw(const Def& def, const std::string& text) { draw_from(def, text, 0); }
 
-Exit edit(const Spec& spec, std::string& text, size_t& pos, MouseEvent& click) {
-  if (int(text.size()) > spec.maxlen) text.resize(size_t(std::max(spec.maxlen, 0)));
+Exit edit(const Def& def, std::string& text, size_t& pos, MouseEvent& click) {
+  if (int(text.size()) > def.maxlen) text.resize(size_t(std::max(def.maxlen, 0)));
   pos = std::min(pos, text.size());
   size_t first = 0;
   bool insert = true;
   for (;;) {
-    scroll_to(spec, pos, first);
-    draw_from(spec, text, first);
-    place_cursor(spec, pos, first);
+    scroll_to(def, pos, first);
+    draw_from(def, text, first);
+    place_cursor(def, pos, first);
     uint16_t key = 0;
     MouseEvent ev;
-    if (!kit_wait_input(key, ev, spec.mouse)) {
+    if (!kit_wait_input(key, ev, def.mouse)) {
       if (ev.right_click) return Exit::Escape;
-      if (in_field(spec, ev)) {
-        pos = std::min(text.size(), first + size_t(ev.col - spec.col));
-      } else if (spec.navigation) {
+      if (in_field(def, ev)) {
+        pos = std::min(text.size(), first + size_t(ev.col - def.col));
+      } else if (def.navigation) {
         click = ev;
         return Exit::Click;
       }
@@ -132,25 +132,25 @@ Exit edit(const Spec& spec, std::string& text, size_t& pos, MouseEvent& click) {
         case S_CTRL_END: text.erase(pos); break;
         case S_INS: insert = !insert; break;
         case S_F1:
-          if (EDITHELPPTR) EDITHELPPTR(2, nullptr, spec.help);
+          if (EDITHELPPTR) EDITHELPPTR(2, nullptr, def.help);
           break;
-        case S_UP: if (spec.navigation) return Exit::Prev; break;
-        case S_DOWN: if (spec.navigation) return Exit::Next; break;
-        case S_SHIFT_TAB: if (spec.navigation) return Exit::Prev; break;
+        case S_UP: if (def.navigation) return Exit::Prev; break;
+        case S_DOWN: if (def.navigation) return Exit::Next; break;
+        case S_SHIFT_TAB: if (def.navigation) return Exit::Prev; break;
         default: break;
       }
       continue;
     }
     switch (ch) {
       case CH_ENTER:
-        if (!spec.valid || spec.valid(text)) return Exit::Accept;
+        if (!def.valid || def.valid(text)) return Exit::Accept;
         break;
       case CH_CTRL_ENTER:
-        if (spec.navigation) return Exit::Done;
-        if (!spec.valid || spec.valid(text)) return Exit::Accept;
+        if (def.navigation) return Exit::Done;
+        if (!def.valid || def.valid(text)) return Exit::Accept;
         break;
       case CH_ESC: return Exit::Escape;
-      case CH_TAB: if (spec.navigation) return Exit::Next; break;
+      case CH_TAB: if (def.navigation) return Exit::Next; break;
       case CH_BACKSPACE:
         if (pos > 0) text.erase(--pos, 1);
         break;
@@ -159,7 +159,7 @@ Exit edit(const Spec& spec, std::string& text, size_t& pos, MouseEvent& click) {
         pos = 0;
         break;
       default:
-        if (ch >= 0x20 && ch != 0x7F) type_char(spec, text, pos, ch, insert);
+        if (ch >= 0x20 && ch != 0x7F) type_char(def, text, pos, ch, insert);
         break;
     }
   }
@@ -170,20 +170,20 @@ Exit edit(const Spec& spec, std::string& text, size_t& pos, MouseEvent& click) {
 namespace {
 // Writes the prompt and runs the field after it; true when it ended with Esc.
 bool run_prompted_field(const std::string& prompt, int row, int col, uint8_t pattr,
-                        field::Spec& spec, std::string& text) {
+                        field::Def& def, std::string& text) {
   if (!prompt.empty()) FASTWRITE(prompt, row, col, pattr);
-  spec.row = row;
-  spec.col = col + int(prompt.size());
-  spec.width = field::fit_width(spec.col, spec.maxlen);
-  spec.mouse = EDIT_MOUSE;
-  spec.help = 0;
-  if (spec.mouse) kit_mouse_show();
+  def.row = row;
+  def.col = col + int(prompt.size());
+  def.width = field::fit_width(def.col, def.maxlen);
+  def.mouse = EDIT_MOUSE;
+  def.help = 0;
+  if (def.mouse) kit_mouse_show();
   NORMALCURSOR();
   size_t pos = text.size();
   MouseEvent click;
   bool escaped = false;
   for (;;) {
-    field::Exit e = field::edit(spec, text, pos, click);
+    field::Exit e = field::edit(def, text, pos, click);
     if (e == field::Exit::Accept) break;
     if (e == field::Exit::Escape) {
       escaped = true;
@@ -191,7 +191,7 @@ bool run_prompted_field(const std::string& prompt, int row, int col, uint8_t pat
     }
   }
   HIDDENCURSOR();
-  if (spec.mouse) kit_mouse_hide();
+  if (def.mouse) kit_mouse_hide();
   return escaped;
 }
 
@@ -205,38 +205,38 @@ bool parse_long(const std::string& s, long& out) {
 
 void READSTRING(const std::string& prompt, int row, int col, int maxlen, uint8_t fattr,
                 uint8_t pattr, uint8_t cattr, bool& escaped, std::string& s) {
-  field::Spec spec;
-  spec.maxlen = std::clamp(maxlen, 0, 255);
-  spec.attr = fattr;
-  spec.cattr = cattr;
+  field::Def def;
+  def.maxlen = std::clamp(maxlen, 0, 255);
+  def.attr = fattr;
+  def.cattr = cattr;
   // Trailing blanks would only fill the field up; the result drops them anyway.
-  std::string text = s.substr(0, size_t(spec.maxlen));
+  std::string text = s.substr(0, size_t(def.maxlen));
   text.erase(text.find_last_not_of(' ') + 1);
-  escaped = run_prompted_field(prompt, row, col, pattr, spec, text);
+  escaped = run_prompted_field(prompt, row, col, pattr, def, text);
   ESCAPED = escaped;
   s = field::trim(escaped ? s : text);
-  field::draw(spec, s);
+  field::draw(def, s);
 }
 
 void READINTEGER(const std::string& prompt, int row, int col, int maxlen, uint8_t fattr,
                  uint8_t pattr, long lo, long hi, bool& escaped, long& n) {
-  field::Spec spec;
-  spec.maxlen = std::clamp(maxlen, 1, 255);
-  spec.attr = spec.cattr = fattr;
-  spec.filter = [](uint8_t& ch, size_t pos, const std::string& text) {
+  field::Def def;
+  def.maxlen = std::clamp(maxlen, 1, 255);
+  def.attr = def.cattr = fattr;
+  def.filter = [](uint8_t& ch, size_t pos, const std::string& text) {
     if (ch >= '0' && ch <= '9') return true;
     return ch == '-' && pos == 0 && (text.empty() || text[0] != '-');
   };
-  spec.valid = [lo, hi](const std::string& text) {
+  def.valid = [lo, hi](const std::string& text) {
     long v = 0;
     return parse_long(text, v) && v >= lo && v <= hi;
   };
   std::string text = std::to_string(n);
-  if (int(text.size()) > spec.maxlen) text.clear();
-  escaped = run_prompted_field(prompt, row, col, pattr, spec, text);
+  if (int(text.size()) > def.maxlen) text.clear();
+  escaped = run_prompted_field(prompt, row, col, pattr, def, text);
   ESCAPED = escaped;
   if (!escaped) parse_long(text, n);
-  field::draw(spec, std::to_string(n));
+  field::draw(def, std::to_string(n));
 }
 
 }  // namespace kit
