@@ -1,15 +1,28 @@
 // Text-mode kit: pull-down menus.
 // A menu is a tree of submenus. NEWMENU starts it; SUBMENU declares a submenu (the first
 // is the top level; a later one hangs from the last item declared); MENUITEM adds an
-// item to the current submenu; POPSUBLEVEL goes back to the parent level.
+// item to the current submenu; POPSUBLEVEL goes back to the parent level. The frame and
+// the colours (indexed by MENUCOLORTYPE) are copied into the submenu.
 // Horizontal submenus place an item at column (submenu column + display position) in
 // their one row; vertical ones at row (submenu row + display position). The pick-letter
 // position is the character of the name (from 1) that chooses the item with a key; it
 // is drawn in HILITECOLOR. The highlighted item's help text is shown on the help row.
-// MENUCHOICE runs the menu: arrows move, Enter or the pick letter chooses (an item with
-// a submenu opens it), Esc closes a submenu; Esc on the top level returns the
-// highlighted item's key with CH = 27. F1 calls MENUHELPPTR(3, item, key). The menu
-// keeps what was highlighted in each submenu until RESETMENU or ERASEMENU(reset).
+// MENUCHOICE runs the menu from the deepest submenu open (opening the top level when
+// none is): on a bar Left/Right move, Enter or Down opens the item's submenu; in a
+// vertical submenu Up/Down move (Home/End: first/last), Enter chooses, Right opens the
+// item's submenu; Left/Right in a submenu under a bar moves the bar to the neighbour and
+// opens its submenu (Left under a vertical submenu only closes). Enter chooses with
+// CH = 13, a pick letter (either case) with CH = that character; an item with a submenu
+// opens it instead. Esc closes a submenu; Esc on the top level returns the highlighted
+// item's key with CH = 27. F1 calls MENUHELPPTR(3, item pointer, item key). With
+// ENABLEMENUMOUSE a left click on an item of an open submenu acts as choosing it (CH =
+// 13), a right click as Esc. The user routine, when given, is called before each wait
+// for input; a character of `selectkeys` returns the highlighted item's key with CH = it.
+// The submenus stay on the screen when MENUCHOICE returns.
+// The menu keeps what was highlighted in each submenu until RESETMENU (which first
+// erases the menu) or ERASEMENU(reset). Erasing puts back what was under the submenus.
+// ERASEMENUONTOSTACK remembers the open submenus (the top level alone when none was
+// open) and erases them; DRAWMENUFROMSTACK draws them again as they were.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -47,5 +60,8 @@ void ERASEMENU(MenuPtr m, bool reset);
 void DISPOSEMENU(MenuPtr& m);
 void ERASEMENUONTOSTACK(MenuPtr m, MenuStack& stack);
 void DRAWMENUFROMSTACK(MenuPtr m, MenuStack& stack);
+// The colours of the active submenu (the deepest open, else the deepest last erased,
+// else the top level), to change before the menu is drawn again; nullptr for no menu.
+uint8_t* menu_active_colors(MenuPtr m);
 
 }  // namespace kit

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/kit/kit_window_draw.h"
@@ -320,38 +321,46 @@ pc::MouseRegs mouse_call(uint16_t ax, uint16_t bx = 0) {
 void kit_mouse_show() { mouse_call(1); }
 void kit_mouse_hide() { mouse_call(2); }
 
+// Two driver calls, each an input poll: the releases of each button since the last ask,
+// so a click between two polls is not lost. The pointer's cell is read from the driver's
+// state without a third poll.
 MouseEvent kit_mouse_poll() {
   MouseEvent ev;
   if (pc::mouse_vector_empty()) {
     pc::mouse_poll();   // still an input poll, so that waits yield
     return ev;
   }
-  pc::MouseRegs pos = mouse_call(3);
-  to_cell(pos.cx, pos.dx, ev.col, ev.row);
-  // Releases since the last ask: a click between two polls is not lost.
   pc::MouseRegs left = mouse_call(6, 0), right = mouse_call(6, 1);
-  if (left.bx) {
-    ev.left_click = true;
-    to_cell(left.cx, left.dx, ev.col, ev.row);
-  } else if (right.bx) {
-    to_cell(right.cx, right.dx, ev.col, ev.row);
-  }
+  ev.left_click = left.bx != 0;
   ev.right_click = right.bx != 0;
+  if (ev.left_click) {
+    to_cell(left.cx, left.dx, ev.col, ev.row);
+  } else if (ev.right_click) {
+    to_cell(right.cx, right.dx, ev.col, ev.row);
+  } else {
+    pc::MouseState st = pc::mouse_state();
+    to_cell(st.x, st.y, ev.col, ev.row);
+  }
   return ev;
 }
 
 bool kit_wait_input(uint16_t& key, MouseEvent& ev, bool mouse) {
   for (;;) {
-    // Keys already typed come first; then the clicks counted since the last ask; then
-    // a keyboard poll, which waits a little when nothing is there.
-    if (pc::keys_waiting() == 0 && mouse) {
-      ev = kit_mouse_poll();
-      if (ev.left_click || ev.right_click) return false;
-    }
-    if (pc::key_pressed()) {
+    if (pc::keys_waiting() > 0) {   // keys already typed come first
       key = pc::read_key_word();
       return true;
     }
+    if (!mouse) {
+      pc::key_pressed();   // a poll that waits a little when nothing is there
+      continue;
+    }
+    // With the mouse on, the two driver calls are the polls (each waits a little when
+    // nothing happened), so no third poll can bring in a second click before the first
+    // is counted.
+    ev = kit_mouse_poll();
+    if (ev.left_click || ev.right_click) return false;
+    if (pc::keys_waiting() == 0 && pc::backend().input_exhausted())
+      pc::key_pressed();   // nothing more will come: the keyboard ends the run (code 70)
   }
 }
 
