@@ -98,17 +98,17 @@ TEST(KitText, ExistFileAndSearch) {
   std::string a = dir + "/a", b = dir + "/b";
   std::filesystem::create_directories(a);
   std::filesystem::create_directories(b);
-  testsupport::write_file(b + "/PATCHKIT.HLP", "x");
+  testsupport::write_file(b + "/kit-search-probe.hlp", "x");
 
-  EXPECT_TRUE(kit::EXISTFILE(b + "/PATCHKIT.HLP"));
+  EXPECT_TRUE(kit::EXISTFILE(b + "/kit-search-probe.hlp"));
   EXPECT_FALSE(kit::EXISTFILE(b));  // a directory is not a file
-  EXPECT_FALSE(kit::EXISTFILE(a + "/PATCHKIT.HLP"));
+  EXPECT_FALSE(kit::EXISTFILE(a + "/kit-search-probe.hlp"));
   EXPECT_FALSE(kit::EXISTFILE(""));
 
-  EXPECT_EQ(kit::SEARCH(a + ":" + b + "/", "PATCHKIT.HLP"), b + "/PATCHKIT.HLP");
-  EXPECT_EQ(kit::SEARCH("::" + a, "PATCHKIT.HLP"), "");
-  EXPECT_EQ(kit::SEARCH(a, b + "/PATCHKIT.HLP"), b + "/PATCHKIT.HLP");  // as given first
-  EXPECT_EQ(kit::SEARCH(b, "/nowhere/PATCHKIT.HLP"), "");  // absolute: not searched
+  EXPECT_EQ(kit::SEARCH(a + ":" + b + "/", "kit-search-probe.hlp"), b + "/kit-search-probe.hlp");
+  EXPECT_EQ(kit::SEARCH("::" + a, "kit-search-probe.hlp"), "");
+  EXPECT_EQ(kit::SEARCH(a, b + "/kit-search-probe.hlp"), b + "/kit-search-probe.hlp");  // as given first
+  EXPECT_EQ(kit::SEARCH(b, "/nowhere/kit-search-probe.hlp"), "");  // absolute: not searched
   EXPECT_EQ(kit::SEARCH(b, ""), "");
 }
 
