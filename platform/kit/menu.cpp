@@ -59,6 +59,7 @@ struct MenuRec {
   SubMenu* last_sub = nullptr;                  // the last item declared: its submenu
   int last_item = -1;                           //   and its index there
   bool explode = false, shadow = false, noise = false;
+  bool mouse = false;                           // MENUCHOICE shows the pointer
   std::vector<SubMenu*> chain;                  // open submenus, the top level first
   SubMenu* last_active = nullptr;               // the deepest one when last erased
 };
@@ -242,6 +243,7 @@ Outcome on_key(MenuRec& m, uint16_t key) {
       return choose(m, s.current, CH_ENTER);
     case K_F1:
       if (MENUHELPPTR) MENUHELPPTR(3, it.ptr, uint16_t(it.key));
+      if (m.mouse) kit_mouse_show();   // the help viewer may have hidden the pointer
       return {};
     case K_HOME:
       highlight(s, 0);
@@ -375,6 +377,7 @@ long MENUCHOICE(MenuPtr m, char& ch) {
   }
   if (m->chain.empty()) open_level(*m, *m->subs.front());
   const bool mouse = MENU_MOUSE && !pc::mouse_vector_empty();
+  m->mouse = mouse;
   if (mouse) kit_mouse_show();
   Outcome o;
   while (!o.done) {
@@ -384,6 +387,7 @@ long MENUCHOICE(MenuPtr m, char& ch) {
     o = kit_wait_input(key, ev, mouse) ? on_key(*m, key) : on_click(*m, ev);
   }
   if (mouse) kit_mouse_hide();
+  m->mouse = false;
   ch = o.ch;
   return o.key;
 }

@@ -255,10 +255,7 @@ namespace {
 uint8_t g_textattr = 0x07;
 }
 
-void TEXTMODE(int) {
-  g_windows.clear();   // the screen they saved is gone
-  pc::video().set_text_mode();
-}
+void TEXTMODE(int) { pc::video().set_text_mode(); }   // every mode is 80x25 colour here
 
 void TEXTCOLOR(uint8_t fg) { g_textattr = uint8_t((g_textattr & 0xF0) | (fg & 0x0F)); }
 void TEXTBACKGROUND(uint8_t bg) { g_textattr = uint8_t((g_textattr & 0x0F) | ((bg & 0x0F) << 4)); }
