@@ -58,8 +58,9 @@ void compact(const LibraryFile& lib) {
     if (rec[lib.flag_offset] == 0 && !record_file_write_buffered(temp, rec.data()))
       fatal("PTKMISC - 3 copy error for " + tag);
   }
+  // The whole copy is on the disk before it takes the library's name.
+  if (!record_file_sync(temp)) fatal("PTKMISC - 3 copy error for " + tag);
 
-  // The close of the copy flushes it to the disk before it takes the library's name.
   bool db_closed = record_file_close(lib.db);
   bool temp_closed = record_file_close(temp);
   if (!db_closed || !temp_closed) fatal("PTKMISC - 4 close error for " + tag);
