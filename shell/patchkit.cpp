@@ -1,2 +1,93 @@
-// placeholder
-int patchkit_main(int, char**) { return 0; }
+// The main program: platform options, the modules' initialisations, start-up, the main
+// menu loop with its command dispatch, and shutdown. A chosen menu item's key code is
+// the command; the open submenus are taken off the screen while the command runs and
+// drawn again afterwards, so the user is back where the command was chosen.
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "dialogs/ptkcom.h"
+#include "platform/halt.h"
+#include "platform/machine.h"
+#include "screens/egamouse.h"
+#include "shell/ptkhelp.h"
+#include "shell/ptkinit.h"
+#include "shell/version.h"
+#include "store/library.h"
+
+namespace ptk {
+
+int32_t KEY = 0;
+char CH = 0;
+
+namespace {
+constexpr long EXIT_ITEM = 59;
+constexpr char ESC = 27;
+
+void help_index() { PTKHELP_HELP(3, nullptr, 1); }
+
+struct Command {
+  int16_t code;
+  void (*action)();
+};
+
+// The dispatch table. A code without an entry does nothing.
+const Command COMMANDS[] = {
+    {1, help_index},
+    {54, PTKMISC_RELEASE},
+};
+
+// The modules initialise themselves before the program's own code runs.
+void initialise_modules() { EGAMOUSE_INIT(); }
+
+// Closing the window ends the run as leaving the menu does: through shutdown.
+void quit_from_window() {
+  PTKINIT_END();
+  pc::halt(EXIT_OK);
+}
+}  // namespace
+
+void PATCHKIT_SELECT(int32_t key) {
+  const int16_t code = int16_t(key);
+  for (const Command& c : COMMANDS)
+    if (c.code == code) {
+      c.action();
+      return;
+    }
+}
+
+void PATCHKIT_RUN() {
+  initialise_modules();
+  PTKINIT_INIT();
+  pc::set_quit_handler(quit_from_window);
+  for (;;) {
+    KEY = int32_t(kit::MENUCHOICE(MAIN_MENU, CH));
+    if (CH == ESC || KEY == EXIT_ITEM) break;
+    kit::ERASEMENUONTOSTACK(MAIN_MENU, MENU_STACK);
+    PATCHKIT_SELECT(KEY);
+    kit::DRAWMENUFROMSTACK(MAIN_MENU, MENU_STACK);
+  }
+  PTKINIT_END();
+  pc::halt(EXIT_OK);
+}
+
+}  // namespace ptk
+
+int patchkit_main(int argc, char** argv) {
+  pc::MachineOptions options;
+  std::string error;
+  if (!pc::parse_platform_options(argc, argv, options, error)) {
+    std::fprintf(stderr, "patchkit: %s\n%s", error.c_str(), pc::platform_usage().c_str());
+    return 64;
+  }
+  if (options.help) {
+    std::printf("%s", pc::platform_usage().c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("%s\n", ptk::PATCHKIT_VERSION);
+    return 0;
+  }
+  pc::start_machine(options);
+  ptk::PATCHKIT_RUN();
+}

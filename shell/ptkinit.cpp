@@ -1,0 +1,90 @@
+// Start-up brings the machine and the program into the state the menu loop expects: the
+// text screen in the program's colours, an EGA or VGA adapter with its graphics driver
+// ready, the banner, a mouse, help, the library files with their name lists, the menus
+// and the MIDI interface in UART mode. Shutdown undoes what must be undone.
+#include "shell/ptkinit.h"
+
+#include "device/ptkint.h"
+#include "dialogs/ptkcom.h"
+#include "platform/graph.h"
+#include "platform/halt.h"
+#include "platform/kit/window.h"
+#include "screens/egamouse.h"
+#include "shell/ptkhelp.h"
+#include "shell/version.h"
+#include "store/library.h"
+#include "store/settings.h"
+
+namespace ptk {
+
+namespace {
+constexpr unsigned BANNER_MS = 5000;
+
+void set_up_text_screen() {
+  kit::TEXTMODE(3);
+  kit::TEXTBACKGROUND(SETTINGS.COLOR_DEFAULT >> 4);
+  kit::TEXTCOLOR(SETTINGS.COLOR_DEFAULT & 0x0F);
+  kit::CLRSCR();
+}
+
+void prepare_graphics() {
+  int driver = 0, mode = 0;
+  pc::DETECTGRAPH(driver, mode);
+  if (driver != pc::EGA && driver != pc::VGA)
+    PTKCOM_ERROR("PTKINIT 6 - Unsupported graphic mode", true);
+  mode = pc::EGAHI;
+  if (pc::REGISTERBGIDRIVER() < 0) pc::halt(EXIT_NO_DRIVER);
+  pc::INITGRAPH(driver, mode, "");
+  pc::RESTORECRTMODE();
+  kit::CLRSCR();
+  GRAPH_MODE = TEXT;
+}
+
+kit::WindowPtr show_banner() {
+  kit::SHADOW = SETTINGS.MM_SHADOW;
+  kit::SHADOWATTR = SETTINGS.COLOR_ERROR_SHADOW;
+  kit::HIDDENCURSOR();
+  kit::WindowPtr banner = nullptr;
+  const uint8_t wattr = SETTINGS.COLOR_ERROR_WINDOW, fattr = SETTINGS.COLOR_ERROR_FRAME;
+  if (!kit::MAKEWINDOW(banner, 12, 10, 68, 12, true, true, true, wattr, fattr, fattr, "") ||
+      !kit::DISPLAYWINDOW(banner))
+    pc::halt(EXIT_WINDOW);
+  kit::FASTWRITE(PATCHKIT_VERSION, 11, 18, wattr);
+  return banner;
+}
+
+void enable_mouse_support() {
+  kit::ENABLEPICKMOUSE();
+  kit::ENABLEMENUMOUSE();
+  kit::ENABLEEDITMOUSE();
+  kit::ENABLEENTRYMOUSE();
+  kit::ENABLEHELPMOUSE();
+}
+}  // namespace
+
+void PTKINIT_INIT() {
+  set_up_text_screen();
+  prepare_graphics();
+  kit::WindowPtr banner = show_banner();
+  kit::EXPLODE = SETTINGS.MM_EXPLODE;
+  kit::SHADOW = SETTINGS.MM_SHADOW;
+  kit::SOUNDFLAGW = SETTINGS.MM_NOISE;
+  if (!MOUSE_INSTALLED) PTKCOM_ERROR("PTKINIT 7 - Mouse not installed", true);
+  PTKHELP_INIT();
+  PTKINIT_FILES();
+  PTKINIT_MENUS();
+  enable_mouse_support();
+  PTKINT_INIT();
+  kit::DELAY(BANNER_MS);
+  kit::KILLWINDOW(banner);
+}
+
+void PTKINIT_END() {
+  pc::CLOSEGRAPH();
+  kit::CLRSCR();
+  kit::NORMALCURSOR();
+  PTKINT_END();
+  PTKINIT_CLOSE_FILES();
+}
+
+}  // namespace ptk
