@@ -73,14 +73,14 @@ class SdlBackend : public Backend {
     present_if_changed();
   }
 
-  void wait_event(unsigned ms) override { wait_until(now_ms() + std::max(ms, 1u)); }
+  void wait_event(unsigned ms) override { wait_until(now_ms() + std::max(ms, 1u), true); }
 
   uint64_t now_ms() override {
     using namespace std::chrono;
     return uint64_t(duration_cast<milliseconds>(steady_clock::now() - start_).count());
   }
 
-  void delay(unsigned ms) override { wait_until(now_ms() + ms); }
+  void delay(unsigned ms) override { wait_until(now_ms() + ms, false); }
 
   void shutdown() override {
     if (!open_) return;
@@ -104,8 +104,9 @@ class SdlBackend : public Backend {
   }
 
   // Handles events and redraws until `deadline`, sleeping in between; wakes up for the
-  // blink phases only when the screen has something that blinks.
-  void wait_until(uint64_t deadline) {
+  // blink phases only when the screen has something that blinks. With `until_event` it
+  // returns at the first event, so that a polling program looks at once.
+  void wait_until(uint64_t deadline, bool until_event) {
     for (;;) {
       uint64_t now = now_ms();
       if (!open_) {
@@ -121,7 +122,7 @@ class SdlBackend : public Backend {
         handle(e);
         pump();
         present_if_changed();
-        return;   // something happened: let the program look
+        if (until_event) return;
       }
     }
   }
@@ -152,17 +153,22 @@ class SdlBackend : public Backend {
 
   void key_down(const SDL_KeyboardEvent& k) {
     SDL_Keycode sym = k.keysym.sym;
-    unsigned mods = k.keysym.mod;
-    bool ctrl = mods & KMOD_CTRL, alt = mods & KMOD_ALT;
+    unsigned mod = k.keysym.mod;
+    KeyMods m;
+    m.shift = mod & KMOD_SHIFT;
+    m.ctrl = mod & KMOD_CTRL;
+    m.left_alt = mod & KMOD_LALT;
+    m.right_alt = mod & KMOD_RALT;
+    m.num_lock = mod & KMOD_NUM;
     suppress_text_ = false;
-    if (sym == SDLK_F10 && ctrl && !alt) {
+    if (sym == SDLK_F10 && m.ctrl && !m.left_alt && !m.right_alt) {
       if (!k.repeat) capture(!captured_);
       return;
     }
     uint16_t word;
     bool printable = sym >= 0x20 && sym <= 0x7E;
-    if (printable && (ctrl || (mods & KMOD_LALT))) suppress_text_ = true;
-    if (key_word_for_sdl_key(sym, mods, word)) {
+    if (printable && (m.ctrl || m.left_alt)) suppress_text_ = true;
+    if (key_word_for_sdl_key(sym, m, word)) {
       suppress_text_ = true;
       push(word);
     }

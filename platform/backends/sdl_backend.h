@@ -18,10 +18,15 @@ namespace pc {
 // nullptr with a message in `error` when no window can be opened.
 std::unique_ptr<Backend> make_sdl_backend(int scale, bool fullscreen, std::string& error);
 
-// The key word for an SDL key press, or false when the key has none of its own (printable
-// characters without Ctrl or Alt come from text input). `sym` is an SDL_Keycode and
-// `mods` an SDL_Keymod.
-bool key_word_for_sdl_key(int sym, unsigned mods, uint16_t& word);
+// The modifiers of a key press that matter for its key word.
+struct KeyMods {
+  bool shift = false, ctrl = false, left_alt = false, right_alt = false, num_lock = false;
+};
+// The key word for an SDL key press (`sym` an SDL_Keycode), or false when the key has
+// none of its own (printable characters without Ctrl or Alt come from text input).
+bool key_word_for_sdl_key(int sym, KeyMods mods, uint16_t& word);
+// The SDL_Keycode of an SDL key name ("F1", "Keypad 8", "A"); 0 for none.
+int sdl_keycode_from_name(const char* name);
 // The key word for a character of SDL text input; false when no key types it.
 bool key_word_for_text(uint32_t code_point, uint16_t& word);
 

@@ -47,16 +47,17 @@ std::string prefix(bool alt, bool ctrl, bool shift) {
 
 }  // namespace
 
-bool key_word_for_sdl_key(int sym, unsigned mods, uint16_t& word) {
-  bool shift = mods & KMOD_SHIFT, ctrl = mods & KMOD_CTRL, alt = mods & KMOD_ALT;
+bool key_word_for_sdl_key(int sym, KeyMods m, uint16_t& word) {
+  bool alt = m.left_alt || m.right_alt;
   const char* name = find(NAMED_KEYS, std::size(NAMED_KEYS), sym);
-  if (!name && !(mods & KMOD_NUM)) name = find(KEYPAD_KEYS, std::size(KEYPAD_KEYS), sym);
-  if (name) return key_word_from_name(prefix(alt, ctrl, shift) + name, word);
-  bool left_alt = mods & KMOD_LALT;
-  if (!(ctrl || left_alt) || sym < 0x20 || sym > 0x7E) return false;
+  if (!name && !m.num_lock) name = find(KEYPAD_KEYS, std::size(KEYPAD_KEYS), sym);
+  if (name) return key_word_from_name(prefix(alt, m.ctrl, m.shift) + name, word);
+  if (!(m.ctrl || m.left_alt) || sym < 0x20 || sym > 0x7E) return false;
   std::string key = sym == ' ' ? "Space" : std::string(1, char(sym));
-  return key_word_from_name(prefix(left_alt, ctrl, false) + key, word);
+  return key_word_from_name(prefix(m.left_alt, m.ctrl, false) + key, word);
 }
+
+int sdl_keycode_from_name(const char* name) { return SDL_GetKeyFromName(name); }
 
 bool key_word_for_text(uint32_t code_point, uint16_t& word) {
   uint8_t ch = unicode_to_cp437(code_point);

@@ -6,6 +6,8 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 
 #include "platform/backend.h"
@@ -332,6 +334,36 @@ TEST(HeadlessRun, HaltWritesTheExitScreenWhateverTheCode) {
       },
       ExitedWithCode(3), "");
   EXPECT_EQ(testsupport::screen_line(testsupport::read_file(screen), 3), " ╔" + std::string(78, ' '));
+}
+
+// The window backend on SDL's dummy video driver: it opens without a display, a DELAY
+// lasts its time in real time, and closing (SDL turns SIGTERM into a quit) runs the quit
+// handler, after which the exit screen is written.
+TEST(WindowRun, ClosingTheWindowRunsTheQuitHandler) {
+  std::string dir = testsupport::make_temp_dir("window");
+  std::string screen = tmp_path(dir, "exit.txt");
+  EXPECT_EXIT(
+      {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        pc::MachineOptions o;
+        o.exit_screen = screen;
+        o.scale = 1;
+        pc::start_machine(o);
+        fresh_text_screen();
+        pc::video().put(1, 1, 'W', 0x1F);
+        uint64_t t = pc::now_ms();
+        pc::DELAY(30);
+        if (pc::now_ms() - t < 30) pc::halt(1);
+        pc::set_quit_handler([] {
+          pc::video().put(1, 2, 'Q', 0x1F);
+          pc::halt(9);
+        });
+        std::raise(SIGTERM);
+        for (int i = 0; i < 100; ++i) pc::key_pressed();
+        pc::halt(2);
+      },
+      ExitedWithCode(9), "");
+  EXPECT_EQ(testsupport::screen_line(testsupport::read_file(screen), 1).substr(0, 3), "WQ ");
 }
 
 TEST(Options, ParseEveryOption) {

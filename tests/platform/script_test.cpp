@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backends/script.h"
+#include "platform/backends/sdl_backend.h"
 #include "platform/keyboard.h"
 
 using pc::ScriptStep;
@@ -151,6 +152,63 @@ TEST(KeyNames, NamesGiveBiosKeyWords) {
                           "0x10000", "Ctrl+Alt+Del", "\x01"}) {
     uint16_t w;
     EXPECT_FALSE(pc::key_word_from_name(bad, w)) << bad;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowKeys, SdlKeysAndTextGiveBiosKeyWords) {
+  struct Case {
+    const char* sdl_name;
+    pc::KeyMods mods;
+    bool has_word;
+    uint16_t word;
+  };
+  pc::KeyMods none, shift, ctrl, lalt, ralt, num;
+  shift.shift = true;
+  ctrl.ctrl = true;
+  lalt.left_alt = true;
+  ralt.right_alt = true;
+  num.num_lock = true;
+  pc::KeyMods ctrl_shift = ctrl;
+  ctrl_shift.shift = true;
+  const Case cases[] = {
+      {"F1", none, true, 0x3B00},        {"F12", ctrl, true, 0x8A00},
+      {"F5", ralt, true, 0x6C00},        {"Return", none, true, 0x1C0D},
+      {"Keypad Enter", none, true, 0x1C0D}, {"Escape", none, true, 0x011B},
+      {"Tab", shift, true, 0x0F00},      {"Backspace", none, true, 0x0E08},
+      {"Up", none, true, 0x4800},        {"Up", lalt, true, 0x9800},
+      {"Left", ctrl_shift, true, 0x7300}, {"PageDown", none, true, 0x5100},
+      {"Delete", none, true, 0x5300},    {"Insert", shift, true, 0x5200},
+      {"Keypad 8", none, true, 0x4800},  {"Keypad 8", num, false, 0},
+      {"Keypad .", none, true, 0x5300},  {"A", none, false, 0},
+      {"A", shift, false, 0},            {"A", ctrl, true, 0x1E01},
+      {"A", lalt, true, 0x1E00},         {"A", ralt, false, 0},
+      {"X", ctrl_shift, true, 0x2D18},   {"1", lalt, true, 0x7800},
+      {"1", ctrl, false, 0},             {"Space", ctrl, true, 0x3920},
+      {"Space", none, false, 0},
+  };
+  for (const auto& c : cases) {
+    int sym = pc::sdl_keycode_from_name(c.sdl_name);
+    ASSERT_NE(sym, 0) << c.sdl_name;
+    uint16_t w = 0;
+    EXPECT_EQ(pc::key_word_for_sdl_key(sym, c.mods, w), c.has_word) << c.sdl_name;
+    if (c.has_word) EXPECT_EQ(w, c.word) << c.sdl_name << std::hex << " got 0x" << w;
+  }
+  struct Text {
+    uint32_t cp;
+    bool has_word;
+    uint16_t word;
+  };
+  const Text texts[] = {{'a', true, 0x1E61}, {'A', true, 0x1E41}, {'?', true, 0x353F},
+                        {' ', true, 0x3920}, {0xE9, true, 0x0082}, {0x2591, true, 0x00B0},
+                        {0x2603, false, 0},  {0x07, false, 0}};
+  for (const auto& t : texts) {
+    uint16_t w = 0;
+    EXPECT_EQ(pc::key_word_for_text(t.cp, w), t.has_word) << t.cp;
+    if (t.has_word) EXPECT_EQ(w, t.word) << t.cp;
   }
 }
 
