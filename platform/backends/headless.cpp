@@ -13,7 +13,8 @@ namespace pc {
 
 namespace {
 
-constexpr int EXIT_EXPECT_FAILED = 71, EXIT_STEP_FAILED = 74;
+constexpr int EXIT_USED_UP = 70, EXIT_EXPECT_FAILED = 71, EXIT_STEP_FAILED = 74;
+constexpr uint64_t VAIN_WAIT_MS = 60000;
 
 // What the text page shows at 1-based (row, col) over `n` cells, as UTF-8.
 std::string shown_text(int row, int col, size_t n, std::vector<uint32_t>& cps) {
@@ -37,6 +38,10 @@ class HeadlessBackend : public Backend {
       : steps_(std::move(steps)), name_(std::move(name)) {}
 
   void poll_input() override {
+    if (input_exhausted()) {
+      end_if_waiting_in_vain();
+      return;
+    }
     if (!settled_) {
       polled_since_step_ = true;
       return;
@@ -89,6 +94,20 @@ class HeadlessBackend : public Backend {
     return false;
   }
 
+  // A key wait ends a used-up run at once (the keyboard does that); a loop that polls
+  // only the mouse ends once it has waited a minute of the virtual clock in vain.
+  void end_if_waiting_in_vain() {
+    if (keys_waiting() > 0) {
+      exhausted_at_ = ~0ull;
+      return;
+    }
+    uint64_t now = virtual_clock_ms();
+    if (exhausted_at_ == ~0ull) exhausted_at_ = now;
+    if (now - exhausted_at_ < VAIN_WAIT_MS) return;
+    std::fprintf(stderr, "patchkit: the program waits for input and the script is used up\n");
+    halt(EXIT_USED_UP);
+  }
+
   void save(const ScriptStep& s, bool ok) {
     if (ok) return;
     std::fprintf(stderr, "%s%s\n", where(s).c_str(), error_.c_str());
@@ -110,6 +129,7 @@ class HeadlessBackend : public Backend {
   size_t next_ = 0;
   bool settled_ = true;             // the program has taken in the last step
   bool polled_since_step_ = false;  // an input poll came after the last step
+  uint64_t exhausted_at_ = ~0ull;   // virtual time of the first poll with nothing to come
   std::string error_;
 };
 

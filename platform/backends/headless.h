@@ -7,7 +7,8 @@
 // that follows them. The clock moves only by DELAY, `wait` steps and the waits of polls
 // that found nothing (wait_event moves it by its time).
 // When the steps are used up and the program has taken in the last one, input_exhausted
-// is true: the next key wait ends the run with exit code 70.
+// is true: the next key wait ends the run with exit code 70, and so does a loop that
+// polls only the mouse once a minute of the virtual clock has passed with no key waiting.
 // A failed `expect` ends the run with exit code 71, a shot or screen file that cannot be
 // written with 74; each with a line on standard error naming the script line.
 #pragma once

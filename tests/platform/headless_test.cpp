@@ -273,6 +273,27 @@ TEST(HeadlessRun, NoScriptEndsAtTheFirstKeyWait) {
   EXPECT_EQ(testsupport::read_file(screen).size(), 25u * 81u);
 }
 
+TEST(HeadlessRun, AMouseLoopEndsAMinuteAfterTheScriptIsUsedUp) {
+  std::string dir = testsupport::make_temp_dir("mouse-loop");
+  std::string script = tmp_path(dir, "s.txt");
+  testsupport::write_file(script, "press left\n");
+  EXPECT_EXIT(
+      {
+        pc::MachineOptions o;
+        o.headless = true;
+        o.script = script;
+        pc::start_machine(o);
+        fresh_text_screen();
+        pc::MouseRegs r;
+        do {                     // a drag loop: waits for the button to come up
+          r.ax = 3;
+          pc::int33(r);
+        } while (r.bx & 1);
+        pc::halt(1);
+      },
+      ExitedWithCode(70), "script is used up");
+}
+
 TEST(HeadlessRun, FailedExpectEndsWithCode71NamingTheLine) {
   std::string dir = testsupport::make_temp_dir("expect");
   std::string script = tmp_path(dir, "s.txt"), screen = tmp_path(dir, "exit.txt");
