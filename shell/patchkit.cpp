@@ -7,8 +7,10 @@
 #include <string>
 
 #include "dialogs/ptkcom.h"
+#include "librarian/ptklib.h"
 #include "platform/halt.h"
 #include "platform/machine.h"
+#include "platform/midi/open_midi.h"
 #include "screens/egamouse.h"
 #include "shell/ptkhelp.h"
 #include "shell/ptkinit.h"
@@ -34,7 +36,9 @@ struct Command {
 // The dispatch table. A code without an entry does nothing.
 const Command COMMANDS[] = {
     {1, help_index},
-    {54, PTKMISC_RELEASE},
+    {44, PTKTIMBR_LOAD},      {45, PTKTIMBR_READ},     {46, PTKTIMBR_DELETE},
+    {49, PTKTONE_LOAD_D10},   {50, PTKTONE_READ_D10},  {51, PTKTONE_DELETE},
+    {53, PTKMISC_TEXT},       {54, PTKMISC_RELEASE},
 };
 
 // The modules initialise themselves before the program's own code runs.
@@ -88,6 +92,8 @@ int patchkit_main(int argc, char** argv) {
     std::printf("%s\n", ptk::PATCHKIT_VERSION);
     return 0;
   }
+  if (options.list_midi) return pc::list_midi_ports();
   pc::start_machine(options);
+  pc::open_midi(options);
   ptk::PATCHKIT_RUN();
 }

@@ -1,0 +1,127 @@
+// The Tones commands Load, Read and Delete, and the pick of a library tone that Edit
+// shares with them. A read stores each tone in the library, asking what to do with a
+// duplicate name; a read that the D10 does not answer stops at that tone, and the tones
+// stored before it stay.
+#include "device/ptkint.h"
+#include "dialogs/ptkcom.h"
+#include "librarian/ptklib.h"
+#include "librarian/read_screen.h"
+#include "platform/halt.h"
+#include "platform/kit/edit.h"
+#include "shell/ptkinit.h"
+#include "store/library.h"
+#include "store/settings.h"
+
+namespace ptk {
+
+namespace {
+constexpr long PART_1 = 66, PART_8 = 73, INTERNAL = 74;
+
+void store_tone(T_TONE_RECORD& rec) {
+  rec.FLAG = 0;
+  store_read_sound(rec.NAME, TONE_M, TONE_COUNT, "Tone",
+                   [&rec](int32_t& recno) { PTKCOM_TONE_WRITE_DB(rec, recno); });
+}
+
+std::string tone_label(uint32_t item) { return PTKTONE_LIT_INTERNAL(uint16_t(item)); }
+std::string part_label(uint32_t item) { return PTKTONE_TEMP_LIT(uint16_t(item)); }
+
+void load_internal() {
+  kit::WindowPtr w = nullptr;
+  const uint8_t wattr = SETTINGS.COLOR_QUESTION_WINDOW, fattr = SETTINGS.COLOR_QUESTION_FRAME;
+  if (!kit::MAKEWINDOW(w, 28, 10, 52, 13, true, true, true, wattr, fattr, fattr, "") ||
+      !kit::DISPLAYWINDOW(w))
+    pc::halt(EXIT_WINDOW);
+  bool escaped = false;
+  long n = 1;
+  kit::READINTEGER("Enter Tone number: ", 11, 29, 3, wattr, SETTINGS.COLOR_QUESTION_LABEL, 1, 64,
+                   escaped, n);
+  kit::KILLWINDOW(w);
+  if (!escaped) PTKINT_WRITE_TONE_INT(uint8_t(n), TONE);
+}
+}  // namespace
+
+void PTKTONE_PICK(T_TONE_RECORD& R_TONE, P_TONE_M_RECORD& TM) {
+  PICK_HELP = 97;
+  PTKCOM_PICK_NAME(TONE_M, TONE_COUNT, "Tone", TM);
+  if (TM) PTKCOM_TONE_READ_DB(R_TONE, TM->RECNO);
+}
+
+void PTKTONE_LOAD_D10() {
+  P_TONE_M_RECORD tm = nullptr;
+  PTKTONE_PICK(TONE, tm);
+  if (!tm) return;
+  char ch = 0;
+  const long key = kit::MENUCHOICE(TONE_WRITE_MENU, ch);
+  kit::ERASEMENU(TONE_WRITE_MENU, false);
+  if (ch == 27) return;
+  if (key >= PART_1 && key <= PART_8)
+    PTKINT_WRITE_TONE_TEMP(uint8_t(key - PART_1), TONE);
+  else if (key == INTERNAL)
+    load_internal();
+}
+
+void PTKTONE_READ_D10() {
+  uint8_t b = 3;
+  PTKCOM_TEMP_INTERNAL("Tones", b);
+  if (b == 2)
+    PTKTONE_READ_D10_INTERNAL();
+  else if (b == 1)
+    PTKTONE_READ_TEMP();
+}
+
+void PTKTONE_READ_D10_INTERNAL() {
+  ReadShadow shadow;
+  kit::WindowPtr screen = open_read_screen("Edit Roland D10 Tone");
+  const uint32_t start = pick_entry(256, tone_label, 16, 4, "Select starting tone", 1);
+  const std::string first = PTKTONE_LIT_INTERNAL(uint16_t(start));
+  const uint32_t end = pick_entry(256, tone_label, 16, 5,
+                                  "Starting tone: " + first + " Select ending tone", start);
+  if (!range_in_order(start, end,
+                      "PTKTONE 1 - Starting tone (" + first + ") must be less than tone end (" +
+                          PTKTONE_LIT_INTERNAL(uint16_t(end)) + ").",
+                      screen))
+    return;
+  kit::KILLWINDOW(screen);
+  // Groups a, b and r are read through part 1's temporary timbre.
+  if ((start <= 128 || end >= 193) &&
+      !PTKCOM_YES_NO("Reading these tones will distroy temporary timbre 1. Continue?"))
+    return;
+  kit::WindowPtr progress = open_progress("Reading Tone");
+  for (uint32_t k = start; k <= end; ++k) {
+    show_progress(PTKTONE_LIT_INTERNAL(uint16_t(k)));
+    T_TONE_RECORD rec{};
+    if (!PTKINT_READ_TONE(int16_t(k - 1), rec)) break;
+    store_tone(rec);
+  }
+  kit::KILLWINDOW(progress);
+}
+
+void PTKTONE_READ_TEMP() {
+  ReadShadow shadow;
+  kit::WindowPtr screen = open_read_screen("Read Roland D10 Temporary Tone");
+  const uint32_t start = pick_entry(8, part_label, 8, 77, "Select starting temporary Tone", 1);
+  const std::string first = PTKTONE_TEMP_LIT(uint16_t(start));
+  const uint32_t end = pick_entry(8, part_label, 8, 78,
+                                  "Starting Tone: " + first + " Select ending Tone.", start);
+  if (!range_in_order(start, end,
+                      "PTKTONE - 1 Starting Tone (" + first +
+                          ") must be less or equal Tone end (" + PTKTONE_TEMP_LIT(uint16_t(end)) +
+                          ").",
+                      screen))
+    return;
+  kit::KILLWINDOW(screen);
+  for (uint32_t k = start; k <= end; ++k) {
+    if (!PTKINT_READ_T_TONE(int16_t(k - 1), TONE)) break;
+    store_tone(TONE);
+  }
+}
+
+void PTKTONE_DELETE() {
+  P_TONE_M_RECORD tm = nullptr;
+  PTKTONE_PICK(TONE, tm);
+  if (!tm) return;
+  if (PTKCOM_YES_NO("Delete this tone (Y or N) : " + tm->NAME)) PTKCOM_NAME_DELETE(tm, TONE_COUNT);
+}
+
+}  // namespace ptk

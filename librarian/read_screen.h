@@ -1,0 +1,46 @@
+// What the Read commands share: the kit's shadow settings kept for the command, the
+// full-screen window with its title, the range pick lists, and the progress window.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include <functional>
+
+#include "platform/kit/pick.h"
+#include "store/namelist.h"
+#include "platform/kit/window.h"
+
+namespace ptk {
+
+// Sets SHADOW on with the error shadow colour and puts both back when it goes.
+class ReadShadow {
+ public:
+  ReadShadow();
+  ~ReadShadow();
+ private:
+  bool shadow_;
+  uint8_t attr_;
+};
+
+// The full-screen window of a Read command with its title on row 1.
+kit::WindowPtr open_read_screen(const std::string& title);
+// One pick list of the range (window 7,3 to 73,21 in the pick colours); exit code 99
+// when it cannot be opened. `start` is the entry highlighted first.
+uint32_t pick_entry(uint32_t count, const kit::PickTextFunc& label, int matrix, uint16_t help,
+                    const std::string& header, uint32_t start);
+// True when the range runs forwards; otherwise reports `message` (not aborting) and
+// closes the Read command's full-screen window.
+bool range_in_order(uint32_t start, uint32_t end, const std::string& message,
+                    kit::WindowPtr& screen);
+// The progress window "Reading Tone" / "Reading Timbre", and its label line.
+kit::WindowPtr open_progress(const std::string& header);
+void show_progress(const std::string& label);
+
+// Stores a sound read from the D10 under `name` (the user may give it another one when it
+// is a duplicate, or skip it): a new node is inserted and the record appended, or the
+// duplicate's record is overwritten. `write` writes the record at the number it is given
+// (negative: appended, the number set).
+void store_read_sound(T_BYTE_NAME& name, P_TONE_M_RECORD& list, int32_t& count,
+                      const std::string& lit, const std::function<void(int32_t&)>& write);
+
+}  // namespace ptk
