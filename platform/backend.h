@@ -13,6 +13,9 @@ struct Backend {
   virtual void poll_input() = 0;
   virtual void wait_event(unsigned ms) = 0;
   virtual uint64_t now_ms() = 0;
+  // The same clock in microseconds (MIDI wire timing); backends with a finer clock
+  // override it.
+  virtual uint64_t now_us() { return now_ms() * 1000; }
   virtual void delay(unsigned ms) = 0;
   virtual void shutdown() {}   // at the end of the run, however it ends
   // True when no input will ever come again (a used-up script): a key wait then ends

@@ -6,6 +6,7 @@
 namespace pc {
 
 uint64_t now_ms();
+uint64_t now_us();   // the same clock in microseconds
 void DELAY(unsigned ms);   // pause; pumps the backend meanwhile
 // Called by a polling loop that found nothing: waits up to `ms` for something to happen
 // (real time in a window, a virtual step in a headless run).

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 
+#include <chrono>
 #include <deque>
 
 namespace pc {
@@ -39,7 +40,13 @@ uint8_t read_status() {
   }
   if (++g_mpu.empty_spins > SPINS_BEFORE_IDLE) {
     g_mpu.empty_spins = 0;
+    const auto before = std::chrono::steady_clock::now();
     idle(1);
+    // A virtual clock moves on without waiting: a real device is then waited for in
+    // real time, so that time-outs on the machine's clock stay real for it.
+    if (g_link && g_mpu.uart &&
+        std::chrono::steady_clock::now() - before < std::chrono::microseconds(200))
+      g_link->wait_for_input(1000);
     pull_from_link();
     if (!g_mpu.rx.empty()) return 0x00;
   }

@@ -22,6 +22,10 @@ struct MidiLink {
   virtual void send(uint8_t byte) = 0;        // one byte towards the device
   virtual bool receive(uint8_t& byte) = 0;    // the next byte from the device, if any
   virtual void close() {}                     // at the end of the run
+  // A link to a device outside the program waits here, in real time, up to `max_us`
+  // for its next byte (the MPU-401's status poll calls it when the machine's clock is
+  // virtual and did not wait by itself); the others return at once.
+  virtual void wait_for_input(unsigned max_us) {}
 };
 
 void set_midi_link(std::shared_ptr<MidiLink> link);  // nullptr: nothing is connected

@@ -1,0 +1,104 @@
+// Roland exclusive messages: the checksum, sending a finished message, collecting and
+// checking the D10's reply, the request-and-reply exchange, and the raw send.
+// The collector keeps only 7-bit bytes (real-time bytes and a second F0 in the middle of
+// a reply are dropped), never stores past its buffer, and gives up when the whole reply
+// has not come within the reply time-out.
+#include <algorithm>
+
+#include "device/ptkint.h"
+#include "platform/clock.h"
+
+namespace ptk {
+
+const std::array<uint8_t, 4> PREFIX = {0xF0, 0x41, 0x10, 0x16};
+
+namespace {
+constexpr uint8_t F0 = 0xF0, F7 = 0xF7, DATA_SET = 0x12, DATA_REQUEST = 0x11;
+// More bytes than the wire (320 us a byte) carries in the reply time-out: the device is
+// babbling. This bounds the collection even on a clock that does not move by itself.
+constexpr unsigned MAX_REPLY_STREAM = PTKINT_REPLY_TIME_OUT_MS * 1000 / 320;
+
+uint32_t value_of(const T_ADDR& a) { return uint32_t(a[0]) * 16384 + a[1] * 128 + a[2]; }
+}  // namespace
+
+void PTKINT_CHECK(T_BUFFER& BUFFER, uint8_t START, uint8_t XEND, uint8_t POS) {
+  uint16_t sum = 0;
+  for (unsigned i = START; i <= XEND; ++i) sum = uint16_t(sum + BUFFER[i]);
+  BUFFER[POS] = uint8_t((128 - sum % 128) % 128);
+  if (POS < 255) BUFFER[POS + 1] = F7;
+}
+
+PtkintResult PTKINT_SEND_DATA(T_BUFFER DATA) {
+  for (uint8_t b : DATA) {
+    if (!PUTDATA(b)) return PtkintResult::NOT_READY;
+    if (b == F7) break;
+  }
+  return PtkintResult::OK;
+}
+
+PtkintResult PTKINT_GET_DATA(T_BUFFER& DATA) {
+  const uint64_t deadline = pc::now_ms() + PTKINT_REPLY_TIME_OUT_MS;
+  unsigned received = 0;
+  auto next = [&](uint8_t& b) {
+    uint64_t now = pc::now_ms();
+    return now < deadline && ++received <= MAX_REPLY_STREAM &&
+           GETDATA(b, unsigned(deadline - now));
+  };
+  do {
+    if (!next(DATA[0])) return PtkintResult::NO_ANSWER;
+  } while (DATA[0] != F0);
+  unsigned i = 0;
+  bool full = false;   // 255 7-bit bytes stored: the rest is read and dropped up to F7
+  for (;;) {
+    uint8_t b;
+    if (!next(b)) return PtkintResult::NO_ANSWER;
+    if (b == F7) {
+      if (full) return PtkintResult::TOO_LONG;
+      DATA[i] = F7;
+      return PtkintResult::OK;
+    }
+    if (full) continue;
+    DATA[i] = b;   // a status byte stays only until the next byte overwrites it
+    if (b < 0x80) {
+      if (i == DATA.size() - 1) full = true;
+      else DATA[++i] = 0;
+    }
+  }
+}
+
+PtkintResult PTKINT_CHECK_REPLY(const T_BUFFER& BUFFER, const T_ADDR& ADDR, const T_ADDR& SIZE) {
+  const unsigned len = unsigned(std::find(BUFFER.begin(), BUFFER.end(), F7) - BUFFER.begin());
+  auto at = [&](unsigned i) { return i < len ? int(BUFFER[i]) : -1; };
+  if (at(0) != PREFIX[1] || at(1) != PREFIX[2] || at(2) != PREFIX[3])
+    return PtkintResult::BAD_HEADER;
+  if (at(3) != DATA_SET) return PtkintResult::BAD_COMMAND;
+  if (at(4) != ADDR[0] || at(5) != ADDR[1] || at(6) != ADDR[2]) return PtkintResult::BAD_ADDRESS;
+  const uint32_t n = value_of(SIZE);
+  if (len != 8 + n) return PtkintResult::BAD_LENGTH;
+  unsigned sum = 0;
+  for (unsigned i = 4; i < 7 + n; ++i) sum += BUFFER[i];
+  if ((sum + BUFFER[7 + n]) % 128 != 0) return PtkintResult::BAD_CHECKSUM;
+  return PtkintResult::OK;
+}
+
+PtkintResult PTKINT_READ_STUFF(const T_ADDR& ADDR, const T_ADDR& SIZE, T_BUFFER& BUFFER) {
+  const T_ADDR addr = ADDR, size = SIZE;   // BUFFER is overwritten by the reply
+  std::copy(PREFIX.begin(), PREFIX.end(), BUFFER.begin());
+  BUFFER[4] = DATA_REQUEST;
+  std::copy(addr.begin(), addr.end(), BUFFER.begin() + 5);
+  std::copy(size.begin(), size.end(), BUFFER.begin() + 8);
+  PTKINT_CHECK(BUFFER, 5, 10, 11);
+  if (PtkintResult r = PTKINT_SEND_DATA(BUFFER); r != PtkintResult::OK) return r;
+  if (PtkintResult r = PTKINT_GET_DATA(BUFFER); r != PtkintResult::OK) return r;
+  return PTKINT_CHECK_REPLY(BUFFER, addr, size);
+}
+
+PtkintResult PTKINT_SEND(int16_t COUNT, const void* DATA) {
+  const auto* bytes = static_cast<const uint8_t*>(DATA);
+  const int n = std::clamp<int>(COUNT, 0, 1001);
+  for (int i = 0; i < n; ++i)
+    if (!PUTDATA(bytes[i])) return PtkintResult::NOT_READY;
+  return PtkintResult::OK;
+}
+
+}  // namespace ptk

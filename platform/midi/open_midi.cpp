@@ -1,0 +1,83 @@
+#include "platform/midi/open_midi.h"
+
+#include <cstdio>
+
+#include "platform/halt.h"
+#include "platform/midi/rtmidi_link.h"
+#include "platform/midi/trace_link.h"
+#include "sim/lib/link.h"
+
+namespace pc {
+
+namespace {
+bool fail(std::string& error, int& code, std::string why, int exit_code) {
+  error = std::move(why);
+  code = exit_code;
+  return false;
+}
+}  // namespace
+
+bool try_open_midi(const MachineOptions& o, std::string& error, int& code) {
+  std::shared_ptr<MidiLink> link;
+  const bool simulated = o.midi_port.empty() || o.midi_port == "sim";
+  if (simulated) {
+    sim::LinkSetup setup;
+    if (!o.sim_fault.empty() && !sim::parse_fault(o.sim_fault, setup.device.fault))
+      return fail(error, code,
+                  "--sim-fault " + o.sim_fault +
+                      ": no such fault (silent, bad-checksum, truncate, stall, overlong, noise)",
+                  EXIT_BAD_FAULT);
+    setup.load = o.sim_load;
+    setup.dump = o.sim_dump;
+    std::string why;
+    link = sim::make_link(setup, why);
+    if (!link) return fail(error, code, "--sim-load " + why, EXIT_BAD_SIM_LOAD);
+  } else {
+    std::string why;
+    link = open_rtmidi(o.midi_port, "PATCHKIT", why);
+    if (!link) return fail(error, code, "--midi " + o.midi_port + ": " + why, EXIT_NO_MIDI_PORT);
+  }
+  if (!o.midi_trace.empty()) {
+    std::string why;
+    auto traced = make_trace_link(link, o.midi_trace, why);
+    if (!traced) {
+      link->close();
+      return fail(error, code, "--midi-trace: " + why, EXIT_BAD_TRACE);
+    }
+    link = traced;
+  }
+  set_midi_link(link);
+  at_halt([link] { link->close(); });
+  return true;
+}
+
+void open_midi(const MachineOptions& options) {
+  std::string error;
+  int code = 0;
+  if (try_open_midi(options, error, code)) return;
+  std::fprintf(stderr, "PATCHKIT: %s\n", error.c_str());
+  halt(code);
+}
+
+int list_midi_ports() {
+  bool any = false;
+  for (const MidiSystem& sys : midi_systems()) {
+    if (!sys.available) {
+      std::printf("%s: not available (%s)\n", sys.name.c_str(), sys.error.c_str());
+      continue;
+    }
+    any = true;
+    std::printf("%s:\n  outputs (--midi %s:N sends to):\n", sys.name.c_str(), sys.name.c_str());
+    for (size_t i = 0; i < sys.outputs.size(); ++i)
+      std::printf("    %zu  %s\n", i, sys.outputs[i].c_str());
+    std::printf("  inputs (receives from):\n");
+    for (size_t i = 0; i < sys.inputs.size(); ++i)
+      std::printf("    %zu  %s\n", i, sys.inputs[i].c_str());
+  }
+  std::printf("sim: the simulated D10 in this program (--midi sim, the default)\n");
+  if (!any) std::printf("No MIDI system is available: only the simulated D10 can be used.\n");
+  std::fflush(stdout);
+  return any ? 0 : EXIT_NO_MIDI_PORT;
+}
+
+}  // namespace pc

@@ -1,0 +1,174 @@
+// d10sim: the simulated D10 on a real MIDI system. It opens a virtual input port
+// ("NAME in") and output port ("NAME out") through ALSA or JACK, answers data requests
+// and applies data sets there exactly as PATCHKIT's in-process simulator does, and ends
+// on SIGINT or SIGTERM (writing its memory to the --dump file first).
+// Exit codes: 0 after a signal, 64 for a bad command line, 66 for an unusable --load
+// file, 69 when the ports cannot be opened, 73 when the dump cannot be written.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/midi/rtmidi_link.h"
+#include "sim/lib/device.h"
+#include "sim/lib/syx.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+void on_signal(int) { g_stop = true; }
+
+const char* USAGE =
+    "Usage: d10sim [options]\n"
+    "The simulated D10 on a MIDI port of this machine.\n"
+    "  --system alsa|jack  the MIDI system (default: the first that works)\n"
+    "  --name NAME         the ports are \"NAME in\" and \"NAME out\" (default d10sim)\n"
+    "  --wire              send and receive at the wire speed of 31250 baud\n"
+    "  --realtime          interleave timing clock (F8) and active sensing (FE) bytes\n"
+    "  --delay MS          wait MS milliseconds before answering a request\n"
+    "  --fault NAME        spoil every reply: silent, bad-checksum, truncate, stall,\n"
+    "                      overlong, noise\n"
+    "  --fault-count N     spoil only the next N replies\n"
+    "  --load FILE.syx     start from the memory in FILE (data set messages)\n"
+    "  --dump FILE.syx     write the memory to FILE when ending\n"
+    "  --verbose           tell every request, data set and display text on stdout\n"
+    "  --help              this text\n";
+
+struct Options {
+  std::string system, name = "d10sim", load, dump;
+  sim::DeviceOptions device;
+  bool verbose = false;
+};
+
+bool parse(int argc, char** argv, Options& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    auto number = [&](long& n) {
+      std::string v;
+      if (!value(v)) return false;
+      char* end = nullptr;
+      n = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end || n < 0 || n > 1000000) {
+        error = a + ": not a number: " + v;
+        return false;
+      }
+      return true;
+    };
+    std::string v;
+    long n = 0;
+    if (a == "--help") {
+      std::fputs(USAGE, stdout);
+      std::exit(0);
+    } else if (a == "--system") {
+      if (!value(o.system)) return false;
+    } else if (a == "--name") {
+      if (!value(o.name)) return false;
+    } else if (a == "--wire") {
+      o.device.wire_speed = true;
+    } else if (a == "--realtime") {
+      o.device.realtime = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--delay") {
+      if (!number(n)) return false;
+      o.device.reply_delay_us = unsigned(n * 1000);
+    } else if (a == "--fault") {
+      if (!value(v)) return false;
+      if (!sim::parse_fault(v, o.device.fault)) {
+        error = "no such fault: " + v;
+        return false;
+      }
+    } else if (a == "--fault-count") {
+      if (!number(n)) return false;
+      o.device.fault_count = int(n);
+    } else if (a == "--load") {
+      if (!value(o.load)) return false;
+    } else if (a == "--dump") {
+      if (!value(o.dump)) return false;
+    } else {
+      error = "unknown option: " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+uint64_t now_us() {
+  using namespace std::chrono;
+  return uint64_t(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void tell(const sim::D10::Counters& before, const sim::Device& device) {
+  const auto& c = device.d10.counters;
+  if (c.requests != before.requests) std::printf("request answered (%d)\n", c.requests);
+  if (c.data_sets != before.data_sets) std::printf("data set applied (%d)\n", c.data_sets);
+  if (c.bad_checksums != before.bad_checksums) std::printf("data set with a bad checksum ignored\n");
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  std::string error;
+  if (!parse(argc, argv, o, error)) {
+    std::fprintf(stderr, "d10sim: %s\n%s", error.c_str(), USAGE);
+    return 64;
+  }
+  sim::Device device(o.device);
+  if (!o.load.empty() && !sim::load_syx(device.d10, o.load, error)) {
+    std::fprintf(stderr, "d10sim: %s\n", error.c_str());
+    return 66;
+  }
+  auto link = pc::open_rtmidi_virtual(o.system, o.name, error);
+  if (!link) {
+    std::fprintf(stderr, "d10sim: cannot open its MIDI ports: %s\n", error.c_str());
+    return 69;
+  }
+  std::signal(SIGINT, on_signal);
+  std::signal(SIGTERM, on_signal);
+  std::printf("d10sim: ready: ports \"%s in\" and \"%s out\"%s%s\n", o.name.c_str(),
+              o.name.c_str(), o.device.fault == sim::Fault::none ? "" : ", fault ",
+              o.device.fault == sim::Fault::none ? "" : sim::fault_name(o.device.fault));
+  std::fflush(stdout);
+
+  auto display = device.d10.memory.display;
+  while (!g_stop) {
+    const uint64_t now = now_us();
+    const auto before = device.d10.counters;
+    uint8_t b;
+    while (link->receive(b)) device.put(b, now);
+    while (device.get(b, now)) link->send(b);
+    if (o.verbose) {
+      tell(before, device);
+      if (device.d10.memory.display != display) {
+        display = device.d10.memory.display;
+        std::printf("display: [%.16s] [%.16s]\n", reinterpret_cast<const char*>(display.data()),
+                    reinterpret_cast<const char*>(display.data() + 16));
+        std::fflush(stdout);
+      }
+    }
+    // Sleep until the next byte is due, at most a millisecond (new input may come).
+    uint64_t due = device.next_due_us(now), wait = 1000;
+    if (due > now && due - now < wait) wait = due - now;
+    if (due > now || due == UINT64_MAX) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+  }
+  link->close();
+  if (!o.dump.empty() && !sim::dump_syx(device.d10, o.dump, error)) {
+    std::fprintf(stderr, "d10sim: %s\n", error.c_str());
+    return 73;
+  }
+  std::printf("d10sim: ended\n");
+  return 0;
+}

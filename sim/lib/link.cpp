@@ -1,0 +1,30 @@
+#include "sim/lib/link.h"
+
+#include <cstdio>
+
+#include "platform/clock.h"
+#include "sim/lib/syx.h"
+
+namespace sim {
+
+void SimLink::send(uint8_t byte) { device.put(byte, pc::now_us()); }
+
+bool SimLink::receive(uint8_t& byte) { return device.get(byte, pc::now_us()); }
+
+void SimLink::close() {
+  if (dump_path.empty()) return;
+  std::string path = dump_path;
+  dump_path.clear();
+  if (!dump_syx(device.d10, path, dump_error))
+    std::fprintf(stderr, "PATCHKIT: simulated D10: cannot dump its memory: %s\n",
+                 dump_error.c_str());
+}
+
+std::shared_ptr<SimLink> make_link(const LinkSetup& setup, std::string& error) {
+  auto link = std::make_shared<SimLink>(setup.device);
+  if (!setup.load.empty() && !load_syx(link->device.d10, setup.load, error)) return nullptr;
+  link->dump_path = setup.dump;
+  return link;
+}
+
+}  // namespace sim
