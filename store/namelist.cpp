@@ -6,6 +6,8 @@
 #include "store/namelist.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string_view>
 
 #include "dialogs/ptkcom.h"
@@ -27,16 +29,25 @@ uint32_t CUR_NO = 1;
 
 namespace {
 
-// What the kit's sort moves about: a node's contents, as plain bytes.
-#pragma pack(push, 1)
+// What the kit's sort moves about: a node's contents, as plain bytes (16 of them, so
+// that no element straddles two cache lines).
 struct SortElement {
-  uint8_t len;
   char name[10];
+  uint8_t len;
+  uint8_t unused;
   int32_t recno;
 };
-#pragma pack(pop)
+static_assert(sizeof(SortElement) == 16);
 
 std::string_view name_of(const SortElement& e) { return {e.name, e.len}; }
+
+// The first 8 bytes of a name as a number that orders like the bytes do.
+uint64_t leading_bytes(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  return v;
+}
 
 // Takes `rec` out of the list headed by `head` and frees it.
 void unlink_node(P_TONE_M_RECORD& head, P_TONE_M_RECORD rec, int32_t& count) {
@@ -116,9 +127,18 @@ void PTKCOM_SORT_NAMES_IN() {
   }
 }
 
+// Names of 10 characters, all of them in the lists, compare as two numbers.
 bool PTKCOM_SORT_NAMES_LESS(const void* X, const void* Y) {
-  return name_of(*static_cast<const SortElement*>(X)) <
-         name_of(*static_cast<const SortElement*>(Y));
+  const auto& x = *static_cast<const SortElement*>(X);
+  const auto& y = *static_cast<const SortElement*>(Y);
+  if (x.len == 10 && y.len == 10) {
+    uint64_t a = leading_bytes(x.name), b = leading_bytes(y.name);
+    if (a != b) return a < b;
+    unsigned a2 = uint8_t(x.name[8]) << 8 | uint8_t(x.name[9]);
+    unsigned b2 = uint8_t(y.name[8]) << 8 | uint8_t(y.name[9]);
+    return a2 < b2;
+  }
+  return name_of(x) < name_of(y);
 }
 
 void PTKCOM_SORT_NAMES_OUT() {
