@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ class LibraryTest : public ::testing::Test {
     TONE_COUNT = TIMBRE_COUNT = 0;
     SETTINGS = saved;
     pc::clear_keys();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
   }
 
   std::string tone_path() const { return dir + "/PATCHKIT.TON"; }
