@@ -62,7 +62,8 @@ ssize_t read_some(int fd, uint8_t* p, size_t len, int64_t off) {
   return ssize_t(got);
 }
 
-// The byte size the file had before the pending writes (what a failed flush cuts back to).
+// Writes out the buffered records. A failed piece at the end of the file is cut off
+// again, back to the size the file had before it.
 bool flush_pending(RecordFile* f) {
   if (f->wbuf.empty()) return true;
   int64_t end_before = f->wbuf_off;
