@@ -149,11 +149,17 @@ void PTKCOM_SORT_NAMES_OUT() {
   }
 }
 
+// The key of an element for the kit's radix sort: its first 8 bytes (blank-padded names;
+// zero bytes after a shorter one), which order as the names do wherever they differ.
+uint64_t PTKCOM_SORT_NAMES_KEY(const void* X) {
+  return leading_bytes(static_cast<const SortElement*>(X)->name);
+}
+
 void PTKCOM_SORT_NAMES(P_TONE_M_RECORD LIST, int32_t COUNT) {
   SORT_LIST = LIST;
   uint32_t n = COUNT > 0 ? uint32_t(COUNT) : 0;
   if (kit::SORT(n, sizeof(SortElement), PTKCOM_SORT_NAMES_IN, PTKCOM_SORT_NAMES_LESS,
-                PTKCOM_SORT_NAMES_OUT) != 0) {
+                PTKCOM_SORT_NAMES_OUT, PTKCOM_SORT_NAMES_KEY) != 0) {
     PTKCOM_ERROR("PTKCOM 4 - Sort error", true);
   }
 }

@@ -60,8 +60,35 @@ bool GETELEMENT(void* element) {
   return true;
 }
 
+namespace {
+// Orders `order` by the elements' keys (a stable LSD radix sort, one byte a pass, passes
+// where every key has the same byte skipped), then each run of equal keys by `less`.
+void radix_order(SortState& st, SortLess less, SortKey key) {
+  const uint8_t* base = st.data.data();
+  const size_t size = st.size, n = st.fed;
+  std::vector<std::pair<uint64_t, uint32_t>> a(n), b(n);
+  for (uint32_t i = 0; i < n; ++i) a[i] = {key(base + size_t(i) * size), i};
+  for (int shift = 0; shift < 64; shift += 8) {
+    size_t counts[257] = {};
+    for (const auto& e : a) ++counts[((e.first >> shift) & 0xFF) + 1];
+    if (std::any_of(counts + 1, counts + 257, [n](size_t c) { return c == n; })) continue;
+    for (int d = 0; d < 256; ++d) counts[d + 1] += counts[d];
+    for (const auto& e : a) b[counts[(e.first >> shift) & 0xFF]++] = e;
+    a.swap(b);
+  }
+  for (size_t i = 0; i < n; ++i) st.order[i] = a[i].second;
+  for (size_t i = 0, j; i < n; i = j) {
+    for (j = i + 1; j < n && a[j].first == a[i].first;) ++j;
+    if (j - i > 1)
+      std::stable_sort(st.order.begin() + i, st.order.begin() + j, [&](uint32_t x, uint32_t y) {
+        return less(base + size_t(x) * size, base + size_t(y) * size);
+      });
+  }
+}
+}  // namespace
+
 int SORT(uint32_t count, size_t element_size, SortProc feed, SortLess less,
-         SortProc collect) {
+         SortProc collect, SortKey key) {
   if (g_sort.active) return SORT_BUSY;
   if (g_fail_status != 0) {
     int status = g_fail_status;
@@ -89,9 +116,12 @@ int SORT(uint32_t count, size_t element_size, SortProc feed, SortLess less,
     for (uint32_t i = 0; i < st.fed; ++i) st.order[i] = i;
     const uint8_t* base = st.data.data();
     const size_t size = st.size;
-    std::stable_sort(st.order.begin(), st.order.end(), [&](uint32_t a, uint32_t b) {
-      return less(base + size_t(a) * size, base + size_t(b) * size);
-    });
+    if (key)
+      radix_order(st, less, key);
+    else
+      std::stable_sort(st.order.begin(), st.order.end(), [&](uint32_t a, uint32_t b) {
+        return less(base + size_t(a) * size, base + size_t(b) * size);
+      });
   } catch (const std::bad_alloc&) {
     return SORT_NO_MEMORY;
   }

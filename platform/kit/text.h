@@ -29,8 +29,12 @@ constexpr int SORT_OK = 0, SORT_NO_MEMORY = 1, SORT_TOO_MANY = 2, SORT_BAD_ARGS 
               SORT_BUSY = 4;
 using SortProc = void (*)();
 using SortLess = bool (*)(const void* x, const void* y);
+// An optional key that orders elements as `less` does wherever two keys differ (equal keys
+// are ordered by `less`): with it the sort is a radix sort on the keys, much faster on
+// large inputs than comparing.
+using SortKey = uint64_t (*)(const void* element);
 int SORT(uint32_t count, size_t element_size, SortProc feed, SortLess less,
-         SortProc collect);
+         SortProc collect, SortKey key = nullptr);
 bool PUTELEMENT(const void* element);   // false: the sort refuses it
 bool GETELEMENT(void* element);         // false: nothing left
 // Tests: make the next SORT fail with this status (0: no failure).

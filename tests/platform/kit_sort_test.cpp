@@ -46,11 +46,23 @@ std::vector<Elem> random_elems(size_t n) {
   return v;
 }
 
-TEST(KitSort, SortsAHundredThousandElementsKeepingEqualOnesInOrder) {
+// The first 8 name bytes as a number that orders like the bytes.
+uint64_t key8(const void* x) {
+  uint64_t k = 0;
+  for (int i = 0; i < 8; ++i) k = k << 8 | uint8_t(static_cast<const Elem*>(x)->name[i]);
+  return k;
+}
+
+class KitSortKeyed : public ::testing::TestWithParam<bool> {};
+
+// With and without a key (the radix path, whose equal keys still differ in bytes 8 and 9).
+TEST_P(KitSortKeyed, SortsAHundredThousandElementsKeepingEqualOnesInOrder) {
   g_in = random_elems(100000);
   g_out.clear();
   g_feed_extra = 0;
-  ASSERT_EQ(kit::SORT(uint32_t(g_in.size()), ELEM_SIZE, feed, less, collect), kit::SORT_OK);
+  ASSERT_EQ(kit::SORT(uint32_t(g_in.size()), ELEM_SIZE, feed, less, collect,
+                      GetParam() ? key8 : nullptr),
+            kit::SORT_OK);
   ASSERT_EQ(g_out.size(), g_in.size());
   for (size_t i = 1; i < g_out.size(); ++i) {
     int c = std::memcmp(g_out[i - 1].name, g_out[i].name, 10);
@@ -60,6 +72,8 @@ TEST(KitSort, SortsAHundredThousandElementsKeepingEqualOnesInOrder) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(KitSort, KitSortKeyed, ::testing::Bool());
 
 TEST(KitSort, FewerElementsThanCountAndEmptySorts) {
   g_in = random_elems(3);
