@@ -1,0 +1,175 @@
+// The common dialogs on the text page: window corners, wrapping, answers and exit codes.
+// A dialog removes its windows before it returns, so the test backend takes a picture of
+// the text page when the dialog first waits for a key, and then answers it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "dialogs/ptkcom.h"
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+#include "platform/kit/window.h"
+#include "platform/video.h"
+#include "store/namelist.h"
+
+namespace {
+struct AnsweringBackend : pc::Backend {
+  std::vector<uint16_t> answers;
+  std::vector<std::vector<pc::TextCell>> pictures;   // one at each wait for a key
+  uint64_t ms = 0;
+  void poll_input() override {
+    if (pc::keys_waiting() || answers.empty()) return;
+    const auto& v = pc::video();
+    pictures.emplace_back(&v.text[0][0], &v.text[0][0] + 25 * 80);
+    pc::push_key(answers.front());
+    answers.erase(answers.begin());
+  }
+  bool input_exhausted() override { return answers.empty(); }
+  void wait_event(unsigned m) override { ms += m ? m : 1; }
+  uint64_t now_ms() override { return ms; }
+  void delay(unsigned m) override { ms += m; }
+};
+
+AnsweringBackend* answer_with(std::vector<uint16_t> keys) {
+  auto b = std::make_unique<AnsweringBackend>();
+  b->answers = std::move(keys);
+  AnsweringBackend* raw = b.get();
+  pc::set_backend(std::move(b));
+  return raw;
+}
+
+struct Picture {
+  const std::vector<pc::TextCell>& cells;
+  uint8_t ch(int row, int col) const { return cells[(row - 1) * 80 + col - 1].ch; }
+  uint8_t attr(int row, int col) const { return cells[(row - 1) * 80 + col - 1].attr; }
+  std::string text(int row, int col, int len) const {
+    std::string s;
+    for (int i = 0; i < len; ++i) s += char(ch(row, col + i));
+    return s;
+  }
+};
+
+const uint16_t KEY_N = pc::key_word_for_char('n'), KEY_Y = pc::key_word_for_char('y');
+
+class Dialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::TEXTMODE(3);
+    pc::clear_keys();
+    ptk::GRAPH_MODE = ptk::TEXT;
+  }
+  void TearDown() override { pc::set_backend(pc::make_null_backend()); }
+};
+}  // namespace
+
+TEST_F(Dialogs, ErrorWindowCornersFollowTheMessageAndTheScreenComesBack) {
+  struct Case { std::string msg; int x1, x2, y2; std::string line2; };
+  const std::string wraps =
+      "PTKTEST 2 - a message that is longer than seventy characters, so that it wraps at a blank";
+  const Case cases[] = {
+      {"PTKTEST 1 - thirty characters.", 25, 56, 12, ""},
+      {wraps, 5, 76, 13, "it wraps at a blank"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    AnsweringBackend* b = answer_with({KEY_N});
+    ptk::PTKCOM_ERROR(c.msg, false);
+    ASSERT_EQ(b->pictures.size(), 1u);
+    Picture p{b->pictures[0]};
+    EXPECT_EQ(p.ch(10, c.x1), 0xC9) << c.msg;
+    EXPECT_EQ(p.ch(c.y2, c.x2), 0xBC) << c.msg;
+    EXPECT_EQ(p.attr(10, c.x1), 0x4E);
+    EXPECT_EQ(p.text(10, (c.x1 + c.x2) / 2 - 2, 5), "ERROR");
+    EXPECT_EQ(p.text(11, c.x1 + 1, 11), c.msg.substr(0, 11));
+    if (!c.line2.empty()) {
+      EXPECT_EQ(p.text(12, c.x1 + 1, int(c.line2.size())), c.line2);
+    }
+    // The answer box: columns 27 to 53, rows lines + 14 to lines + 16.
+    const int lines = c.y2 - 11;
+    EXPECT_EQ(p.ch(lines + 14, 27), 0xC9);
+    EXPECT_EQ(p.ch(lines + 16, 53), 0xBC);
+    EXPECT_EQ(p.text(lines + 15, 28, 19), "Abort run? (Y or N)");
+    EXPECT_EQ(pc::video().get(10, c.x1).ch, ' ') << "the screen under it comes back";
+  }
+}
+
+TEST_F(Dialogs, TheAbortQuestionEndsTheRunOnYesAndOnEnter) {
+  for (uint16_t key : {KEY_Y, pc::keys::ENTER}) {
+    EXPECT_EXIT(
+        {
+          answer_with({key});
+          ptk::PTKCOM_ERROR("PTKTEST 3 - stop?", false);
+        },
+        ::testing::ExitedWithCode(3), "");
+  }
+}
+
+TEST_F(Dialogs, AFatalErrorSaysRunAbortedAndEndsWithCode2) {
+  EXPECT_EXIT(ptk::PTKCOM_ERROR("PTKTEST 4 - fatal", true), ::testing::ExitedWithCode(2),
+              "PTKTEST 4 - fatal");
+}
+
+TEST_F(Dialogs, AnErrorWindowThatCannotBeMadeReportsOnStandardOutput) {
+  EXPECT_EXIT(
+      {
+        kit::test_fail_make_window(1);
+        ptk::PTKCOM_ERROR("PTKTEST 5 - no room", false);
+      },
+      ::testing::ExitedWithCode(2), "");
+  EXPECT_EXIT(
+      {
+        kit::test_fail_make_window(2);   // the answer box
+        ptk::PTKCOM_ERROR("PTKTEST 6 - no room", false);
+      },
+      ::testing::ExitedWithCode(100), "");
+}
+
+TEST_F(Dialogs, YesNoWindowIsCentredOnTheQuestion) {
+  AnsweringBackend* b = answer_with({KEY_Y});
+  EXPECT_TRUE(ptk::PTKCOM_YES_NO("Save the updated tone? (Y or N)"));
+  Picture p{b->pictures.at(0)};
+  EXPECT_EQ(p.ch(10, 20), 0xC9);
+  EXPECT_EQ(p.ch(13, 59), 0xBC);
+  EXPECT_EQ(p.text(11, 21, 31), "Save the updated tone? (Y or N)");
+  EXPECT_EQ(p.attr(11, 21), 0x4E);
+  answer_with({KEY_N});
+  EXPECT_FALSE(ptk::PTKCOM_YES_NO("Delete?"));
+  answer_with({pc::keys::ENTER});
+  EXPECT_TRUE(ptk::PTKCOM_YES_NO("Delete?")) << "Enter answers yes";
+}
+
+TEST_F(Dialogs, StringPromptKeepsTheTextOnEscAndTrimsIt) {
+  std::string s = "  OLD NAME ";
+  answer_with({pc::key_word_for_char('X'), pc::keys::ESC});
+  ptk::PTKCOM_READ_STRING("Enter new name: ", 10, 10, s);
+  EXPECT_EQ(s, "OLD NAME");
+  s = "BASS";
+  answer_with({pc::key_word_for_char('2'), pc::keys::ENTER});
+  ptk::PTKCOM_READ_STRING("Enter new name: ", 10, 10, s);
+  EXPECT_EQ(s, "BASS2");
+}
+
+TEST_F(Dialogs, PickingFromAnEmptyListReportsAndGivesNothing) {
+  AnsweringBackend* b = answer_with({KEY_N});
+  ptk::P_TONE_M_RECORD ret = reinterpret_cast<ptk::P_TONE_M_RECORD>(1);
+  ptk::PTKCOM_PICK_NAME(nullptr, 0, "Tone", ret);
+  EXPECT_EQ(ret, nullptr);
+  Picture p{b->pictures.at(0)};
+  const std::string msg = "PTKCOM 3 - PATCHKIT does not have any Tone to pick.";
+  EXPECT_EQ(p.text(11, (78 - int(msg.size())) / 2 + 2, int(msg.size())), msg);
+}
+
+TEST_F(Dialogs, EscInTheNamePickListChoosesTheHighlightedName) {
+  ptk::T_TONE_M_RECORD a, b2, c;
+  a.NAME = "ALPHA     "; b2.NAME = "BETA      "; c.NAME = "GAMMA     ";
+  a.NEXT = &b2; b2.PREV = &a; b2.NEXT = &c; c.PREV = &b2;
+  for (uint16_t close : {pc::keys::ESC, pc::keys::ENTER}) {
+    AnsweringBackend* b = answer_with({pc::keys::RIGHT, pc::keys::RIGHT, close});
+    ptk::P_TONE_M_RECORD ret = nullptr;
+    ptk::PTKCOM_PICK_NAME(&a, 3, "Tone", ret);
+    EXPECT_EQ(ret, &c);
+    Picture p{b->pictures.at(0)};
+    EXPECT_EQ(p.ch(3, 6), 0xC9) << "the pick window starts at column 6, row 3";
+  }
+}
