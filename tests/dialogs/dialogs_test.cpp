@@ -8,6 +8,7 @@
 
 #include "dialogs/ptkcom.h"
 #include "platform/backend.h"
+#include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/kit/window.h"
 #include "platform/video.h"
@@ -172,4 +173,27 @@ TEST_F(Dialogs, EscInTheNamePickListChoosesTheHighlightedName) {
     Picture p{b->pictures.at(0)};
     EXPECT_EQ(p.ch(3, 6), 0xC9) << "the pick window starts at column 6, row 3";
   }
+}
+
+namespace {
+int g_redraws = 0;
+void count_redraw() { ++g_redraws; }
+}  // namespace
+
+TEST_F(Dialogs, AnErrorOverAnEditScreenShowsOnTextAndRedrawsTheScreen) {
+  int driver = pc::VGA, mode = pc::EGAHI;
+  pc::INITGRAPH(driver, mode, "");
+  ptk::GRAPH_MODE = ptk::GRAPHIC;
+  ptk::GRAPH_TYPE = ptk::G_TONE;
+  ptk::REDRAW_TONE_SCREEN = count_redraw;
+  g_redraws = 0;
+  AnsweringBackend* b = answer_with({KEY_N});
+  ptk::PTKCOM_ERROR("PTKTEST 7 - over graphics", false);
+  ASSERT_EQ(b->pictures.size(), 1u);
+  EXPECT_EQ(Picture{b->pictures[0]}.text(11, 28, 25), "PTKTEST 7 - over graphics");
+  EXPECT_TRUE(pc::video().graphics);
+  EXPECT_EQ(ptk::GRAPH_MODE, ptk::GRAPHIC);
+  EXPECT_EQ(g_redraws, 1);
+  ptk::REDRAW_TONE_SCREEN = nullptr;
+  ptk::PTKCOM_SAVE_GRAPH();
 }
