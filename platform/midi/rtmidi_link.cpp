@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -250,6 +251,9 @@ std::shared_ptr<MidiLink> open_rtmidi(const std::string& choice, const std::stri
       }
       o.out->openPort(unsigned(oi), client + " out");
       o.in->openPort(unsigned(ii), client + " in");
+      // JACK makes a new connection part of its graph some process cycles later, and
+      // drops what is sent before: give it that time once, here.
+      if (api == RtMidi::UNIX_JACK) std::this_thread::sleep_for(std::chrono::milliseconds(250));
       return std::make_shared<RtMidiLink>(std::move(o.out), std::move(o.in));
     } catch (const RtMidiError& e) {
       why.push_back(api_name(api) + ": " + e.getMessage());

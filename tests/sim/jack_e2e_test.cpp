@@ -1,0 +1,91 @@
+// PATCHKIT's MIDI module against d10sim over a real MIDI system (RtMidi). These run only
+// inside scripts/test.d/40-jack-e2e, which starts a JACK server and d10sim and names the
+// port in PATCHKIT_E2E_MIDI (then the dump d10sim wrote in PATCHKIT_E2E_DUMP); under
+// ctest they are skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "device/ptkint.h"
+#include "platform/backend.h"
+#include "platform/midi/rtmidi_link.h"
+#include "platform/ports.h"
+#include "sim/lib/syx.h"
+
+namespace {
+
+std::vector<std::string> g_reports;
+void record(const std::string& m) { g_reports.push_back(m); }
+
+const char* env(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v ? v : nullptr;
+}
+
+ptk::T_TONE_RECORD written_tone() {
+  ptk::T_TONE_RECORD t{};
+  sim::ToneData src = sim::generated_tone(sim::GROUP_B, 33);
+  std::memcpy(&t, src.data(), 246);
+  std::memcpy(t.NAME, "Over JACK ", 10);
+  return t;
+}
+const char* const LINE1 = "Read over JACK";
+const char* const LINE2 = "by PATCHKIT";
+
+TEST(JackEndToEnd, ReadsEveryInternalToneAndTimbreThroughRtMidi) {
+  const char* port = env("PATCHKIT_E2E_MIDI");
+  if (!port) GTEST_SKIP() << "needs a JACK server and d10sim (scripts/test.d/40-jack-e2e)";
+  pc::set_backend(pc::make_null_backend());   // a virtual clock: the link waits in real time
+  pc::mpu_power_on();
+  std::string error;
+  auto link = pc::open_rtmidi(port, "PATCHKIT", error);
+  ASSERT_TRUE(link) << error;
+  pc::set_midi_link(link);
+  ptk::set_ptkint_reporter(&record);
+  ASSERT_TRUE(ptk::PTKINT_INIT());
+
+  const sim::D10 expected;   // d10sim runs from its generated memory
+  for (int t = 0; t < 64; ++t) {
+    ptk::T_TONE_RECORD tone{};
+    ASSERT_TRUE(ptk::PTKINT_READ_I_TONE(int16_t(t), tone)) << "tone " << t << ": " << g_reports.back();
+    EXPECT_EQ(0, std::memcmp(&tone, expected.memory.int_tone[t].data(), 246)) << "tone " << t;
+  }
+  for (int t = 0; t < 128; ++t) {
+    ptk::T_TIMBRE_RECORD timbre{};
+    ASSERT_TRUE(ptk::PTKINT_READ_I_TIMBRE(int16_t(t), timbre)) << "timbre " << t;
+    EXPECT_EQ(0, std::memcmp(&timbre, expected.memory.int_timbre[t].data(), 8)) << "timbre " << t;
+  }
+  for (int no : {0, 100, 255}) {   // through the dummy timbre of part 1
+    ptk::T_TONE_RECORD tone{};
+    ASSERT_TRUE(ptk::PTKINT_READ_TONE(int16_t(no), tone)) << "tone number " << no;
+    sim::ToneData want = sim::generated_tone(no / 64, no % 64);
+    EXPECT_EQ(0, std::memcmp(&tone, want.data(), 246)) << "tone number " << no;
+  }
+  // Writes, checked by reading back here and in d10sim's dump afterwards.
+  ptk::T_TONE_RECORD tone = written_tone(), back{};
+  ASSERT_TRUE(ptk::PTKINT_WRITE_TONE_INT(64, tone));
+  ASSERT_TRUE(ptk::PTKINT_READ_I_TONE(63, back));
+  EXPECT_EQ(0, std::memcmp(&tone, &back, 246));
+  ASSERT_TRUE(ptk::PTKINT_SEND_TEXT(LINE1, LINE2));
+  EXPECT_TRUE(g_reports.empty()) << g_reports.front();
+  ptk::set_ptkint_reporter(nullptr);
+  link->close();
+  pc::set_midi_link(nullptr);
+}
+
+TEST(JackEndToEnd, DumpHoldsWhatWasWritten) {
+  const char* dump = env("PATCHKIT_E2E_DUMP");
+  if (!dump) GTEST_SKIP() << "needs the dump of d10sim (scripts/test.d/40-jack-e2e)";
+  sim::D10 d10;
+  std::string error;
+  ASSERT_TRUE(sim::load_syx(d10, dump, error)) << error;
+  ptk::T_TONE_RECORD tone = written_tone();
+  EXPECT_EQ(0, std::memcmp(d10.memory.int_tone[63].data(), &tone, 246));
+  std::string shown(d10.memory.display.begin(), d10.memory.display.end());
+  EXPECT_EQ(shown, "Read over JACK  by PATCHKIT     ");
+  const sim::D10 fresh;
+  for (int t = 0; t < 63; ++t) EXPECT_EQ(d10.memory.int_tone[t], fresh.memory.int_tone[t]);
+}
+
+}  // namespace
