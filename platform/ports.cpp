@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <deque>
+#include <thread>
 
 namespace pc {
 
@@ -24,6 +25,20 @@ struct Mpu {
 Mpu g_mpu;
 std::shared_ptr<MidiLink> g_link;
 uint8_t g_pic = 0xB8;
+// Whether the last idle of the poll took real time: the machine's clock is real.
+bool g_real_clock = false;
+
+// A link that knows its next byte is due within the millisecond an idle would take, on
+// a real clock: sleeps just until then (true), so a reply's end is not missed by most
+// of a millisecond.
+bool wait_for_due_byte() {
+  if (!g_real_clock || !g_link) return false;
+  const int64_t due = g_link->next_byte_due_us();
+  const uint64_t now = now_us();
+  if (due < 0 || uint64_t(due) <= now || uint64_t(due) - now >= 1000) return false;
+  std::this_thread::sleep_for(std::chrono::microseconds(uint64_t(due) - now));
+  return true;
+}
 
 void pull_from_link() {
   if (!g_mpu.uart || !g_link) return;
@@ -40,13 +55,14 @@ uint8_t read_status() {
   }
   if (++g_mpu.empty_spins > SPINS_BEFORE_IDLE) {
     g_mpu.empty_spins = 0;
-    const auto before = std::chrono::steady_clock::now();
-    idle(1);
-    // A virtual clock moves on without waiting: a real device is then waited for in
-    // real time, so that time-outs on the machine's clock stay real for it.
-    if (g_link && g_mpu.uart &&
-        std::chrono::steady_clock::now() - before < std::chrono::microseconds(200))
-      g_link->wait_for_input(1000);
+    if (!(g_mpu.uart && wait_for_due_byte())) {
+      const auto before = std::chrono::steady_clock::now();
+      idle(1);
+      g_real_clock = std::chrono::steady_clock::now() - before >= std::chrono::microseconds(200);
+      // A virtual clock moves on without waiting: a real device is then waited for in
+      // real time, so that time-outs on the machine's clock stay real for it.
+      if (g_link && g_mpu.uart && !g_real_clock) g_link->wait_for_input(1000);
+    }
     pull_from_link();
     if (!g_mpu.rx.empty()) return 0x00;
   }

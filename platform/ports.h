@@ -26,6 +26,9 @@ struct MidiLink {
   // for its next byte (the MPU-401's status poll calls it when the machine's clock is
   // virtual and did not wait by itself); the others return at once.
   virtual void wait_for_input(unsigned max_us) {}
+  // When (on pc::now_us) the device's next byte is due, for a link that knows; -1 when
+  // it does not. The status poll then waits just that long instead of a millisecond.
+  virtual int64_t next_byte_due_us() { return -1; }
 };
 
 void set_midi_link(std::shared_ptr<MidiLink> link);  // nullptr: nothing is connected

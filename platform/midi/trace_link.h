@@ -27,6 +27,7 @@ class TraceLink : public MidiLink {
   void wait_for_input(unsigned max_us) override {
     if (inner_) inner_->wait_for_input(max_us);
   }
+  int64_t next_byte_due_us() override { return inner_ ? inner_->next_byte_due_us() : -1; }
 
   // The trace line of one message.
   static std::string line(char direction, const MidiMessage& msg);

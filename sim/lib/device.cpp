@@ -131,7 +131,7 @@ bool Device::get(uint8_t& byte, uint64_t now_us) {
 uint64_t Device::next_due_us(uint64_t now_us) {
   advance(now_us);
   if (!out_.empty()) return out_.front().at;
-  if (!in_.empty()) return in_.back().at;   // an answer may follow the last byte in
+  if (!in_.empty()) return in_.front().at;   // an answer may follow when it has come in
   return std::numeric_limits<uint64_t>::max();
 }
 

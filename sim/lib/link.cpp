@@ -11,6 +11,11 @@ void SimLink::send(uint8_t byte) { device.put(byte, pc::now_us()); }
 
 bool SimLink::receive(uint8_t& byte) { return device.get(byte, pc::now_us()); }
 
+int64_t SimLink::next_byte_due_us() {
+  const uint64_t due = device.next_due_us(pc::now_us());
+  return due == UINT64_MAX ? -1 : int64_t(due);
+}
+
 void SimLink::close() {
   if (dump_path.empty()) return;
   std::string path = dump_path;

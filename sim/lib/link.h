@@ -23,6 +23,7 @@ class SimLink : public pc::MidiLink {
   void send(uint8_t byte) override;
   bool receive(uint8_t& byte) override;
   void close() override;
+  int64_t next_byte_due_us() override;
 
   Device device;
   std::string dump_path;
