@@ -7,13 +7,15 @@
 
 namespace ptk {
 
-// Sends `n` data bytes (at most 246) to `addr`; reports a failure.
+// Sends `n` data bytes (at most 246) to `addr`; reports a failure. Data bytes keep
+// their low 7 bits: a byte of 0x80 or above from a damaged record would otherwise end
+// the message early or reach the D10 as a status byte (FF is a system reset).
 inline bool send_data_set(const T_ADDR& addr, const uint8_t* data, unsigned n) {
   T_BUFFER buffer{};
   std::copy(PREFIX.begin(), PREFIX.end(), buffer.begin());
   buffer[4] = 0x12;
   std::copy(addr.begin(), addr.end(), buffer.begin() + 5);
-  std::copy(data, data + n, buffer.begin() + 8);
+  std::transform(data, data + n, buffer.begin() + 8, [](uint8_t b) { return uint8_t(b & 0x7F); });
   PTKINT_CHECK(buffer, 5, uint8_t(7 + n), uint8_t(8 + n));
   return PTKINT_REPORT(PTKINT_SEND_DATA(buffer));
 }

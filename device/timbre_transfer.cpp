@@ -66,7 +66,9 @@ bool PTKINT_SEND_TEXT(const std::string& S1, const std::string& S2) {
   std::string l1 = S1, l2 = S2;
   if (l1.size() < DISPLAY_LINE) l1.resize(DISPLAY_LINE, ' ');
   if (l2.size() < DISPLAY_LINE) l2.resize(DISPLAY_LINE, ' ');
-  const std::string text = l1.substr(0, DISPLAY_LINE) + l2.substr(0, DISPLAY_LINE);
+  std::string text = l1.substr(0, DISPLAY_LINE) + l2.substr(0, DISPLAY_LINE);
+  for (char& c : text)   // the display shows ASCII; a byte of 0x80 or above cannot travel
+    if (uint8_t(c) >= 0x80) c = '?';
   return send_data_set(TEXT_ADDR, reinterpret_cast<const uint8_t*>(text.data()),
                        unsigned(text.size()));
 }

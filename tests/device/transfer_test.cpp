@@ -131,6 +131,18 @@ TEST_F(Transfer, ToneWriteIsExactly256BytesAndLeavesOutFlag) {
   EXPECT_EQ(m[0][255], 0xF7);
 }
 
+TEST_F(Transfer, DamagedRecordBytesTravelAsSevenBits) {
+  ptk::T_TONE_RECORD t = sample_tone(2);
+  t.PARTIAL_X[0].WG_PCM_NO = 0xFF;   // would be a system reset on the wire
+  t.NAME[3] = 0xF7;                  // would end the message
+  ASSERT_TRUE(ptk::PTKINT_WRITE_TONE_TEMP(0, t));
+  auto m = d10->messages();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].size(), 256u);
+  EXPECT_EQ(m[0][8 + 3], 0x77);
+  EXPECT_EQ(m[0][8 + 14 + 5], 0x7F);
+}
+
 TEST_F(Transfer, WritesResetTheInterfaceFirstAndTheDisplayTextDoesNot) {
   ptk::T_TIMBRE_RECORD timbre{};
   pc::mpu_power_on();   // out of UART mode: only a write that resets gets through
@@ -212,6 +224,7 @@ TEST_F(Transfer, DisplayTextIsTwoLinesOf16) {
       {"", "Hello", std::string(16, ' ') + "Hello           "},
       {"Sixteen chars ok", "", "Sixteen chars ok" + std::string(16, ' ')},
       {"A line of twenty ch.", "x", "A line of twentyx               "},
+      {"caf\x82 \xFF", "\xF7", "caf? ?          ?               "},   // ASCII only
   };
   for (const Case& c : cases) {
     d10->sent.clear();
