@@ -1,7 +1,8 @@
 // PATCHKIT's MIDI module against d10sim over a real MIDI system (RtMidi). These run only
-// inside scripts/test.d/40-jack-e2e, which starts a JACK server and d10sim and names the
-// port in PATCHKIT_E2E_MIDI (then the dump d10sim wrote in PATCHKIT_E2E_DUMP); under
-// ctest they are skipped.
+// inside scripts/test.d/40-jack-e2e, which starts a JACK server and d10sim, has a
+// headless PATCHKIT read the internal sounds into a fresh library (PATCHKIT_E2E_LIBRARY),
+// names the port in PATCHKIT_E2E_MIDI and then the dump d10sim wrote in
+// PATCHKIT_E2E_DUMP; under ctest they are skipped.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include "platform/midi/rtmidi_link.h"
 #include "platform/ports.h"
 #include "sim/lib/syx.h"
+#include "store/records.h"
+#include "support/support.h"
 
 namespace {
 
@@ -72,6 +75,34 @@ TEST(JackEndToEnd, ReadsEveryInternalToneAndTimbreThroughRtMidi) {
   ptk::set_ptkint_reporter(nullptr);
   link->close();
   pc::set_midi_link(nullptr);
+}
+
+template <class Rec>
+std::vector<Rec> records(const std::string& path) {
+  std::string bytes = testsupport::read_file(path);
+  std::vector<Rec> out(bytes.size() / sizeof(Rec));
+  std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Rec));
+  return out;
+}
+
+TEST(JackEndToEnd, LibraryHoldsExactlyTheSimulatorsSounds) {
+  const char* dir = env("PATCHKIT_E2E_LIBRARY");
+  if (!dir) GTEST_SKIP() << "needs the library a headless PATCHKIT read (scripts/test.d/40-jack-e2e)";
+  const sim::D10 expected;
+  auto tones = records<ptk::T_TONE_RECORD>(std::string(dir) + "/PATCHKIT.TON");
+  ASSERT_EQ(tones.size(), 64u);
+  for (int t = 0; t < 64; ++t) {
+    EXPECT_EQ(0, std::memcmp(&tones[t], expected.memory.int_tone[t].data(), 246)) << "tone " << t;
+    EXPECT_EQ(tones[t].FLAG, 0);
+  }
+  auto timbres = records<ptk::T_TIMBRE_RECORD>(std::string(dir) + "/PATCHKIT.TIM");
+  ASSERT_EQ(timbres.size(), 128u);
+  for (int t = 0; t < 128; ++t) {
+    EXPECT_EQ(0, std::memcmp(&timbres[t], expected.memory.int_timbre[t].data(), 8)) << "timbre " << t;
+    char name[11];
+    std::snprintf(name, sizeof name, "Int %c-%2d  ", t < 64 ? 'A' : 'B', t % 64 + 1);
+    EXPECT_EQ(std::string(timbres[t].NAME, timbres[t].NAME + 10), name);
+  }
 }
 
 TEST(JackEndToEnd, DumpHoldsWhatWasWritten) {
