@@ -40,7 +40,7 @@ const char* USAGE =
 struct Options {
   std::string system, name = "d10sim", load, dump;
   sim::DeviceOptions device;
-  bool verbose = false;
+  bool verbose = false, help = false;
 };
 
 bool parse(int argc, char** argv, Options& o, std::string& error) {
@@ -68,8 +68,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
     std::string v;
     long n = 0;
     if (a == "--help") {
-      std::fputs(USAGE, stdout);
-      std::exit(0);
+      o.help = true;
     } else if (a == "--system") {
       if (!value(o.system)) return false;
     } else if (a == "--name") {
@@ -125,6 +124,10 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, o, error)) {
     std::fprintf(stderr, "d10sim: %s\n%s", error.c_str(), USAGE);
     return 64;
+  }
+  if (o.help) {
+    std::fputs(USAGE, stdout);
+    return 0;
   }
   sim::Device device(o.device);
   if (!o.load.empty() && !sim::load_syx(device.d10, o.load, error)) {
