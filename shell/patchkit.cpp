@@ -60,7 +60,7 @@ void PATCHKIT_SELECT(int32_t key) {
     }
 }
 
-void PATCHKIT_RUN() {
+[[noreturn]] void PATCHKIT_RUN() {
   initialise_modules();
   PTKINIT_INIT();
   pc::set_quit_handler(quit_from_window);

@@ -170,7 +170,9 @@ TEST(KitHelpLoad, StatusesForMissingCutCorruptAndOversizedFiles) {
     kit::HelpPtr h = nullptr;
     EXPECT_EQ(kit::OPENHELPFILE(dir + "/T.HLP", 10, 5, 15, 30, COLORS, h), c.status);
     EXPECT_EQ(h != nullptr, c.status == 0);
-    if (h) EXPECT_EQ(kit::help_topic_count(h), 3u);
+    if (h) {
+      EXPECT_EQ(kit::help_topic_count(h), 3u);
+    }
     kit::CLOSEHELP(h);
   }
   kit::HelpPtr h = nullptr;

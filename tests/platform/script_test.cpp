@@ -195,7 +195,9 @@ TEST(WindowKeys, SdlKeysAndTextGiveBiosKeyWords) {
     ASSERT_NE(sym, 0) << c.sdl_name;
     uint16_t w = 0;
     EXPECT_EQ(pc::key_word_for_sdl_key(sym, c.mods, w), c.has_word) << c.sdl_name;
-    if (c.has_word) EXPECT_EQ(w, c.word) << c.sdl_name << std::hex << " got 0x" << w;
+    if (c.has_word) {
+      EXPECT_EQ(w, c.word) << c.sdl_name << std::hex << " got 0x" << w;
+    }
   }
   struct Text {
     uint32_t cp;
@@ -208,7 +210,9 @@ TEST(WindowKeys, SdlKeysAndTextGiveBiosKeyWords) {
   for (const auto& t : texts) {
     uint16_t w = 0;
     EXPECT_EQ(pc::key_word_for_text(t.cp, w), t.has_word) << t.cp;
-    if (t.has_word) EXPECT_EQ(w, t.word) << t.cp;
+    if (t.has_word) {
+      EXPECT_EQ(w, t.word) << t.cp;
+    }
   }
 }
 

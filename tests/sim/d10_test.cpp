@@ -248,9 +248,10 @@ TEST(Wire, EveryFaultSpoilsTheReplyAsItSays) {
     EXPECT_EQ(r.size(), c.length) << sim::fault_name(c.fault);
     EXPECT_EQ(r.back() == 0xF7, c.ends_in_f7) << sim::fault_name(c.fault);
     EXPECT_EQ(Message(r.begin(), r.begin() + 8), Message(good.begin(), good.begin() + 8));
-    if (c.ends_in_f7)
+    if (c.ends_in_f7) {
       EXPECT_EQ(sim::roland_checksum(r.data() + 5, r.size() - 7) == r[r.size() - 2], c.checksum_fits)
           << sim::fault_name(c.fault);
+    }
   }
   sim::DeviceOptions o;
   o.fault = sim::Fault::silent;

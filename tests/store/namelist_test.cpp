@@ -48,7 +48,9 @@ void expect_linked(P_TONE_M_RECORD head, int32_t count) {
   P_TONE_M_RECORD prev = nullptr;
   for (auto x = head; x; prev = x, x = x->NEXT, ++n) {
     ASSERT_EQ(x->PREV, prev);
-    if (prev) ASSERT_LE(prev->NAME, x->NAME);
+    if (prev) {
+      ASSERT_LE(prev->NAME, x->NAME);
+    }
   }
   ASSERT_EQ(n, count);
 }

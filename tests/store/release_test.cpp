@@ -188,7 +188,9 @@ TEST_F(Release, AKilledReleaseLeavesEachFileOldOrNewAndWhole) {
     std::string tim = testsupport::read_file(timbre_path());
     EXPECT_TRUE(ton == old_tones || ton == new_tones) << "after " << delay_us << " us";
     EXPECT_TRUE(tim == old_timbres || tim == new_timbres) << "after " << delay_us << " us";
-    if (tim == old_timbres) EXPECT_EQ(ton, old_tones) << "the timbre file goes first";
+    if (tim == old_timbres) {
+      EXPECT_EQ(ton, old_tones) << "the timbre file goes first";
+    }
     return int(us.count());
   };
   const int whole = run_once(-1);   // uninterrupted: both new

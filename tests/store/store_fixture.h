@@ -126,7 +126,9 @@ inline void expect_list_invariants(P_TONE_M_RECORD head, int32_t count, const st
   for (auto x = head; x; prev = x, x = x->NEXT, ++n) {
     ASSERT_EQ(x->PREV, prev) << "node " << n;
     ASSERT_EQ(x->NAME.size(), 10u) << "node " << n;
-    if (prev) ASSERT_LE(prev->NAME, x->NAME) << "node " << n;
+    if (prev) {
+      ASSERT_LE(prev->NAME, x->NAME) << "node " << n;
+    }
     ASSERT_GE(x->RECNO, 0) << "node " << n;
     ASSERT_LE((size_t(x->RECNO) + 1) * record_size, bytes.size()) << "node " << n;
     const char* rec = bytes.data() + size_t(x->RECNO) * record_size;
