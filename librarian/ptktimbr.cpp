@@ -15,10 +15,7 @@
 namespace ptk {
 
 namespace {
-constexpr long PART_1 = 66, PART_8 = 73, INTERNAL = 74;
-
 std::string timbre_label(uint32_t item) { return PTKTIMBR_INTERNAL_LIT(uint16_t(item)); }
-std::string part_label(uint32_t item) { return PTKTIMBR_TEMP_LIT(uint16_t(item)); }
 
 // Names the working timbre as read from the D10 and stores it.
 void store_timbre(const std::string& name) {
@@ -44,14 +41,13 @@ void PTKTIMBR_LOAD() {
   if (!tm) return;
   kit::FASTWRITE("Where do you want to load the selected timbre?", 9, 17,
                  SETTINGS.COLOR_MENU1[kit::HEADERCOLOR]);
-  char ch = 0;
-  const long key = kit::MENUCHOICE(TONE_WRITE_MENU, ch);
-  kit::ERASEMENU(TONE_WRITE_MENU, false);
+  int part = 0;
+  const bool chosen = choose_destination(part);
   kit::CLRSCR();
-  if (ch == 27) return;
-  if (key >= PART_1 && key <= PART_8) {
-    PTKINT_WRITE_TIMBRE_TEMP(uint8_t(key - PART_1), TIMBRE);
-  } else if (key == INTERNAL) {
+  if (!chosen) return;
+  if (part >= 0) {
+    PTKINT_WRITE_TIMBRE_TEMP(uint8_t(part), TIMBRE);
+  } else {
     const uint32_t slot = pick_entry(128, timbre_label, 8, 93, "Select Timbre load location", 1);
     PTKINT_WRITE_TIMBRE_INT(uint8_t(slot - 1), TIMBRE);
   }
@@ -67,19 +63,13 @@ void PTKTIMBR_READ() {
 }
 
 void PTKTIMBR_READ_TEMP() {
+  static const RangeChoice RANGE = {
+      "Read Roland D10 Temporary Timbre", 8, PTKTIMBR_TEMP_LIT, 8, 77, 78,
+      "Select starting temporary Timbre", "Starting Timbre: ", " Select ending Timbre.",
+      "PTKTIMBR - 1 Starting Timbre (", ") must be less or equal Timbre end (", ")."};
   ReadShadow shadow;
-  kit::WindowPtr screen = open_read_screen("Read Roland D10 Temporary Timbre");
-  const uint32_t start = pick_entry(8, part_label, 8, 77, "Select starting temporary Timbre", 1);
-  const std::string first = PTKTIMBR_TEMP_LIT(uint16_t(start));
-  const uint32_t end = pick_entry(8, part_label, 8, 78,
-                                  "Starting Timbre: " + first + " Select ending Timbre.", start);
-  if (!range_in_order(start, end,
-                      "PTKTIMBR - 1 Starting Timbre (" + first +
-                          ") must be less or equal Timbre end (" +
-                          PTKTIMBR_TEMP_LIT(uint16_t(end)) + ").",
-                      screen))
-    return;
-  kit::KILLWINDOW(screen);
+  uint32_t start = 1, end = 1;
+  if (!choose_range(RANGE, start, end)) return;
   for (uint32_t k = start; k <= end; ++k) {
     if (!PTKINT_READ_T_TIMBRE(int16_t(k), TIMBRE)) break;
     store_timbre("Temp " + PTKTIMBR_TEMP_LIT(uint16_t(k)));
@@ -87,19 +77,13 @@ void PTKTIMBR_READ_TEMP() {
 }
 
 void PTKTIMBR_READ_INTERNAL() {
+  static const RangeChoice RANGE = {
+      "Read Roland D10 Internal Timbre", 128, PTKTIMBR_INTERNAL_LIT, 8, 79, 80,
+      "Select starting internal Timbre", "Starting Timbre: ", " Select ending Timbre.",
+      "PATCHKIT - 1 Starting Timbre (", ") must be less or equal Timbre end (", ")."};
   ReadShadow shadow;
-  kit::WindowPtr screen = open_read_screen("Read Roland D10 Internal Timbre");
-  const uint32_t start = pick_entry(128, timbre_label, 8, 79, "Select starting internal Timbre", 1);
-  const std::string first = PTKTIMBR_INTERNAL_LIT(uint16_t(start));
-  const uint32_t end = pick_entry(128, timbre_label, 8, 80,
-                                  "Starting Timbre: " + first + " Select ending Timbre.", start);
-  if (!range_in_order(start, end,
-                      "PATCHKIT - 1 Starting Timbre (" + first +
-                          ") must be less or equal Timbre end (" +
-                          PTKTIMBR_INTERNAL_LIT(uint16_t(end)) + ").",
-                      screen))
-    return;
-  kit::KILLWINDOW(screen);
+  uint32_t start = 1, end = 1;
+  if (!choose_range(RANGE, start, end)) return;
   kit::WindowPtr progress = open_progress("Reading Timbre");
   for (uint32_t k = start; k <= end; ++k) {
     const std::string label = PTKTIMBR_INTERNAL_LIT(uint16_t(k));

@@ -15,16 +15,11 @@
 namespace ptk {
 
 namespace {
-constexpr long PART_1 = 66, PART_8 = 73, INTERNAL = 74;
-
 void store_tone(T_TONE_RECORD& rec) {
   rec.FLAG = 0;
   store_read_sound(rec.NAME, TONE_M, TONE_COUNT, "Tone",
                    [&rec](int32_t& recno) { PTKCOM_TONE_WRITE_DB(rec, recno); });
 }
-
-std::string tone_label(uint32_t item) { return PTKTONE_LIT_INTERNAL(uint16_t(item)); }
-std::string part_label(uint32_t item) { return PTKTONE_TEMP_LIT(uint16_t(item)); }
 
 void load_internal() {
   kit::WindowPtr w = nullptr;
@@ -50,14 +45,11 @@ void PTKTONE_PICK(T_TONE_RECORD& R_TONE, P_TONE_M_RECORD& TM) {
 void PTKTONE_LOAD_D10() {
   P_TONE_M_RECORD tm = nullptr;
   PTKTONE_PICK(TONE, tm);
-  if (!tm) return;
-  char ch = 0;
-  const long key = kit::MENUCHOICE(TONE_WRITE_MENU, ch);
-  kit::ERASEMENU(TONE_WRITE_MENU, false);
-  if (ch == 27) return;
-  if (key >= PART_1 && key <= PART_8)
-    PTKINT_WRITE_TONE_TEMP(uint8_t(key - PART_1), TONE);
-  else if (key == INTERNAL)
+  int part = 0;
+  if (!tm || !choose_destination(part)) return;
+  if (part >= 0)
+    PTKINT_WRITE_TONE_TEMP(uint8_t(part), TONE);
+  else
     load_internal();
 }
 
@@ -71,18 +63,13 @@ void PTKTONE_READ_D10() {
 }
 
 void PTKTONE_READ_D10_INTERNAL() {
+  static const RangeChoice RANGE = {
+      "Edit Roland D10 Tone", 256, PTKTONE_LIT_INTERNAL, 16, 4, 5, "Select starting tone",
+      "Starting tone: ", " Select ending tone", "PTKTONE 1 - Starting tone (",
+      ") must be less than tone end (", ")."};
   ReadShadow shadow;
-  kit::WindowPtr screen = open_read_screen("Edit Roland D10 Tone");
-  const uint32_t start = pick_entry(256, tone_label, 16, 4, "Select starting tone", 1);
-  const std::string first = PTKTONE_LIT_INTERNAL(uint16_t(start));
-  const uint32_t end = pick_entry(256, tone_label, 16, 5,
-                                  "Starting tone: " + first + " Select ending tone", start);
-  if (!range_in_order(start, end,
-                      "PTKTONE 1 - Starting tone (" + first + ") must be less than tone end (" +
-                          PTKTONE_LIT_INTERNAL(uint16_t(end)) + ").",
-                      screen))
-    return;
-  kit::KILLWINDOW(screen);
+  uint32_t start = 1, end = 1;
+  if (!choose_range(RANGE, start, end)) return;
   // Groups a, b and r are read through part 1's temporary timbre.
   if ((start <= 128 || end >= 193) &&
       !PTKCOM_YES_NO("Reading these tones will distroy temporary timbre 1. Continue?"))
@@ -98,19 +85,13 @@ void PTKTONE_READ_D10_INTERNAL() {
 }
 
 void PTKTONE_READ_TEMP() {
+  static const RangeChoice RANGE = {
+      "Read Roland D10 Temporary Tone", 8, PTKTONE_TEMP_LIT, 8, 77, 78,
+      "Select starting temporary Tone", "Starting Tone: ", " Select ending Tone.",
+      "PTKTONE - 1 Starting Tone (", ") must be less or equal Tone end (", ")."};
   ReadShadow shadow;
-  kit::WindowPtr screen = open_read_screen("Read Roland D10 Temporary Tone");
-  const uint32_t start = pick_entry(8, part_label, 8, 77, "Select starting temporary Tone", 1);
-  const std::string first = PTKTONE_TEMP_LIT(uint16_t(start));
-  const uint32_t end = pick_entry(8, part_label, 8, 78,
-                                  "Starting Tone: " + first + " Select ending Tone.", start);
-  if (!range_in_order(start, end,
-                      "PTKTONE - 1 Starting Tone (" + first +
-                          ") must be less or equal Tone end (" + PTKTONE_TEMP_LIT(uint16_t(end)) +
-                          ").",
-                      screen))
-    return;
-  kit::KILLWINDOW(screen);
+  uint32_t start = 1, end = 1;
+  if (!choose_range(RANGE, start, end)) return;
   for (uint32_t k = start; k <= end; ++k) {
     if (!PTKINT_READ_T_TONE(int16_t(k - 1), TONE)) break;
     store_tone(TONE);

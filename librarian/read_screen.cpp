@@ -3,6 +3,7 @@
 #include "dialogs/ptkcom.h"
 #include "platform/halt.h"
 #include "platform/kit/text.h"
+#include "shell/ptkinit.h"
 #include "store/settings.h"
 
 namespace ptk {
@@ -38,12 +39,33 @@ uint32_t pick_entry(uint32_t count, const kit::PickTextFunc& label, int matrix, 
   return choice;
 }
 
-bool range_in_order(uint32_t start, uint32_t end, const std::string& message,
-                    kit::WindowPtr& screen) {
-  if (end >= start) return true;
-  PTKCOM_ERROR(message, false);
+bool choose_range(const RangeChoice& c, uint32_t& start, uint32_t& end) {
+  kit::WindowPtr screen = open_read_screen(c.title);
+  const auto label = [&c](uint32_t item) { return c.label(uint16_t(item)); };
+  start = pick_entry(c.count, label, c.matrix, c.first_help, c.first_header, 1);
+  const std::string first = label(start);
+  end = pick_entry(c.count, label, c.matrix, c.last_help,
+                   c.last_header_before + first + c.last_header_after, start);
+  const bool forwards = end >= start;
+  if (!forwards)
+    PTKCOM_ERROR(c.error_before + first + c.error_middle + label(end) + c.error_after, false);
   kit::KILLWINDOW(screen);
-  return false;
+  return forwards;
+}
+
+bool choose_destination(int& part) {
+  constexpr long PART_1 = 66, PART_8 = 73, INTERNAL = 74;
+  char ch = 0;
+  const long key = kit::MENUCHOICE(TONE_WRITE_MENU, ch);
+  kit::ERASEMENU(TONE_WRITE_MENU, false);
+  if (ch == 27) return false;
+  if (key >= PART_1 && key <= PART_8)
+    part = int(key - PART_1);
+  else if (key == INTERNAL)
+    part = -1;
+  else
+    return false;
+  return true;
 }
 
 kit::WindowPtr open_progress(const std::string& header) {

@@ -28,10 +28,29 @@ kit::WindowPtr open_read_screen(const std::string& title);
 // when it cannot be opened. `start` is the entry highlighted first.
 uint32_t pick_entry(uint32_t count, const kit::PickTextFunc& label, int matrix, uint16_t help,
                     const std::string& header, uint32_t start);
-// True when the range runs forwards; otherwise reports `message` (not aborting) and
-// closes the Read command's full-screen window.
-bool range_in_order(uint32_t start, uint32_t end, const std::string& message,
-                    kit::WindowPtr& screen);
+// A Read command's choice of a range: the title of its full-screen window, the list
+// (entries, their labels, entries to a row), and the help topic and header of each of its
+// two pick lists. The second header is last_header_before + the first entry's label +
+// last_header_after; the message of a backward range is error_before + first label +
+// error_middle + last label + error_after.
+struct RangeChoice {
+  const char* title;
+  uint32_t count;
+  std::string (*label)(uint16_t item);
+  int matrix;
+  uint16_t first_help, last_help;
+  const char* first_header;
+  const char *last_header_before, *last_header_after;
+  const char *error_before, *error_middle, *error_after;
+};
+// Shows the Read screen and its two pick lists. False, after the message (not aborting),
+// when the last entry comes before the first. The screen is closed either way; the shadow
+// settings stay as the caller's ReadShadow set them.
+bool choose_range(const RangeChoice& c, uint32_t& start, uint32_t& end);
+
+// The write-destination menu of the Load commands. True with `part` 0 to 7 for a part's
+// temporary area or -1 for internal memory; false when it was left with Esc.
+bool choose_destination(int& part);
 // The progress window "Reading Tone" / "Reading Timbre", and its label line.
 kit::WindowPtr open_progress(const std::string& header);
 void show_progress(const std::string& label);
