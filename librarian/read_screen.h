@@ -1,5 +1,6 @@
-// What the Read commands share: the kit's shadow settings kept for the command, the
-// full-screen window with its title, the range pick lists, and the progress window.
+// What the Read and Load commands share: the kit's shadow settings kept for a Read, its
+// full-screen window, range pick lists and progress window, the storing of a sound read
+// from the D10, and the write-destination choice of a Load.
 #pragma once
 #include <cstdint>
 #include <string>
