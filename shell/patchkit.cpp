@@ -44,9 +44,13 @@ const Command COMMANDS[] = {
 // The modules initialise themselves before the program's own code runs.
 void initialise_modules() { EGAMOUSE_INIT(); }
 
-// Closing the window ends the run as leaving the menu does: through shutdown.
+bool g_started = false;   // start-up is complete, so shutdown has something to undo
+
+// Closing the window ends the run as leaving the menu does: through shutdown. During
+// start-up, before everything that shutdown undoes is set up, it ends the run at once;
+// the library files are whole at every moment, so nothing is lost.
 void quit_from_window() {
-  PTKINIT_END();
+  if (g_started) PTKINIT_END();
   pc::halt(EXIT_OK);
 }
 }  // namespace
@@ -62,8 +66,9 @@ void PATCHKIT_SELECT(int32_t key) {
 
 [[noreturn]] void PATCHKIT_RUN() {
   initialise_modules();
-  PTKINIT_INIT();
   pc::set_quit_handler(quit_from_window);
+  PTKINIT_INIT();
+  g_started = true;
   for (;;) {
     KEY = int32_t(kit::MENUCHOICE(MAIN_MENU, CH));
     if (CH == ESC || KEY == EXIT_ITEM) break;

@@ -67,10 +67,13 @@ class SdlBackend : public Backend {
     return true;
   }
 
+  // Closing the window is acted on here, at a keyboard or mouse poll, never in the middle
+  // of a transfer or a pause that merely waits for events.
   void poll_input() override {
     if (!open_) return;
     pump();
     present_if_changed();
+    if (quit_pending_) request_quit();
   }
 
   void wait_event(unsigned ms) override { wait_until(now_ms() + std::max(ms, 1u), true); }
@@ -134,7 +137,7 @@ class SdlBackend : public Backend {
 
   void handle(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT: request_quit(); break;
+      case SDL_QUIT: quit_pending_ = true; break;
       case SDL_KEYDOWN: key_down(e.key); break;
       case SDL_TEXTINPUT: text_input(e.text.text); break;
       case SDL_MOUSEMOTION:
@@ -279,6 +282,7 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool open_ = false, captured_ = false, suppress_text_ = false, swallow_release_ = false;
+  bool quit_pending_ = false;   // the window was closed; acted on at the next input poll
   bool force_redraw_ = true;
   double rel_x_ = 0, rel_y_ = 0;
   uint32_t argb_[16] = {};
