@@ -7,6 +7,7 @@
 
 #include "device/ptkint.h"
 #include "platform/clock.h"
+#include "platform/ports.h"
 
 namespace ptk {
 
@@ -18,7 +19,19 @@ constexpr uint8_t F0 = 0xF0, F7 = 0xF7, DATA_SET = 0x12, DATA_REQUEST = 0x11;
 // babbling. This bounds the collection even on a clock that does not move by itself.
 constexpr unsigned MAX_REPLY_STREAM = PTKINT_REPLY_TIME_OUT_MS * 1000 / 320;
 
+// At most this many bytes waiting before a request are dropped (about five minutes of
+// the wire), so that even a device that never stops sending cannot hold the drop.
+constexpr unsigned MAX_STALE_INPUT = 1u << 20;
+
 uint32_t value_of(const T_ADDR& a) { return uint32_t(a[0]) * 16384 + a[1] * 128 + a[2]; }
+
+// Bytes that were waiting before a request cannot be its reply. They are dropped, so that
+// what piled up while the program sat at its menu (active sensing every 300 ms, say) does
+// not count against the bound of the reply's collection.
+void drop_waiting_input() {
+  for (unsigned n = 0; n < MAX_STALE_INPUT && !(pc::port_in(STATPORT) & DRS); ++n)
+    pc::port_in(DATAPORT);
+}
 }  // namespace
 
 void PTKINT_CHECK(T_BUFFER& BUFFER, uint8_t START, uint8_t XEND, uint8_t POS) {
@@ -88,6 +101,7 @@ PtkintResult PTKINT_READ_STUFF(const T_ADDR& ADDR, const T_ADDR& SIZE, T_BUFFER&
   std::copy(addr.begin(), addr.end(), BUFFER.begin() + 5);
   std::copy(size.begin(), size.end(), BUFFER.begin() + 8);
   PTKINT_CHECK(BUFFER, 5, 10, 11);
+  drop_waiting_input();
   if (PtkintResult r = PTKINT_SEND_DATA(BUFFER); r != PtkintResult::OK) return r;
   if (PtkintResult r = PTKINT_GET_DATA(BUFFER); r != PtkintResult::OK) return r;
   return PTKINT_CHECK_REPLY(BUFFER, addr, size);

@@ -72,6 +72,19 @@ TEST_F(Exclusive, ReadStuffSendsTheRequestAndStoresTheReply) {
   EXPECT_EQ(reply[254], 0xF7);
 }
 
+// Active sensing that piled up while the program sat at its menu, more of it than the
+// wire carries in a reply's time-out, does not spoil the next read.
+TEST_F(Exclusive, BytesWaitingBeforeARequestDoNotCountAgainstItsReply) {
+  auto link = ready();
+  link->queue(Bytes(20000, 0xFE));
+  Bytes data(8, 0x11);
+  link->answers.push_back(data_set({0x05, 0x00, 0x00}, data));
+  T_BUFFER reply{};
+  EXPECT_EQ(ptk::PTKINT_READ_STUFF({0x05, 0x00, 0x00}, {0x00, 0x00, 0x08}, reply),
+            PtkintResult::OK);
+  EXPECT_EQ(Bytes(reply.begin() + 7, reply.begin() + 15), data);
+}
+
 TEST_F(Exclusive, SendDataStopsAtTheFirstF7) {
   auto link = ready();
   T_BUFFER b;
