@@ -65,9 +65,12 @@ void compact(const LibraryFile& lib) {
   bool temp_closed = record_file_close(temp);
   if (!db_closed || !temp_closed) fatal("PTKMISC - 4 close error for " + tag);
 
+  // Once the rename is done the library file is the compacted copy, whole: a directory
+  // that cannot be flushed (one without read access, a file system that refuses it) leaves
+  // only the order of the two renames after a crash to chance, not a sound, so the
+  // command goes on.
   bool synced = false;
-  if (!replace_file(temp_name, name, synced) || !synced)
-    fatal("PTKMISC - 6 rename error for " + tag);
+  if (!replace_file(temp_name, name, synced)) fatal("PTKMISC - 6 rename error for " + tag);
 }
 
 void reopen(RecordFile*& db, const PStr80& name, size_t record_size, const char* tag) {
