@@ -17,7 +17,7 @@
 
 #include "store/library.h"
 #include "store/namelist.h"
-#include "store/record_file.h"
+#include "platform/record_file.h"
 #include "store/settings.h"
 
 using namespace ptk;
@@ -85,7 +85,7 @@ void check_list(P_TONE_M_RECORD head, int32_t count, const uint8_t* file, size_t
 void check_raw(const std::string& path, const uint8_t* data, size_t size, size_t rs,
                size_t name_at, size_t flag_at) {
   put_file(path, data, size);
-  RecordFile* f = record_file_open(path, rs, false);
+  RecordFile* f = pc::record_file_open(path, rs, false);
   CHECK(f != nullptr);
   P_TONE_M_RECORD list = nullptr;
   int32_t count = 0;

@@ -16,7 +16,7 @@
 #include "platform/kit/text.h"
 #include "platform/kit/window.h"
 #include "shell/ptkinit.h"
-#include "store/record_file.h"
+#include "platform/record_file.h"
 #include "store/settings.h"
 
 namespace ptk {
@@ -84,7 +84,7 @@ void write_db(RecordFile* f, const void* record, int32_t& recno, const std::stri
 void open_db(RecordFile*& f, const std::string& name, size_t size, bool create,
              const std::string& message) {
   if (f) record_file_close(f);
-  f = record_file_open(name, size, create);
+  f = pc::record_file_open(name, size, create);
   if (!f) fatal(message + name);
 }
 

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "store/namelist.h"
+#include "platform/record_file.h"
 #include "store/records.h"
 
 namespace ptk {
 
 // A file of fixed-size records, open for reading and writing.
-struct RecordFile;
+using pc::RecordFile;
 extern RecordFile* TONE_DB;
 extern RecordFile* TIMBRE_DB;
 

@@ -13,7 +13,7 @@
 #include "platform/halt.h"
 #include "store/library.h"
 #include "store/namelist.h"
-#include "store/record_file.h"
+#include "platform/record_file.h"
 #include "store/settings.h"
 
 namespace ptk {
@@ -38,17 +38,19 @@ struct LibraryFile {
 // A temporary file may not be one of the library files themselves (their names are
 // settings): creating it would empty that file.
 bool names_a_library_file(const std::string& temp) {
-  return same_file(temp, SETTINGS.NAME_TIMBRE.str()) || same_file(temp, SETTINGS.NAME_TONE.str());
+  return pc::same_file(temp, SETTINGS.NAME_TIMBRE.str()) || pc::same_file(temp, SETTINGS.NAME_TONE.str());
 }
 
 void compact(const LibraryFile& lib) {
-  const std::string name = lib.name.str();
+  // A library file that is a symbolic link is compacted where the link points, so that
+  // the link stays a link and the file it names gets the compacted copy.
+  const std::string name = pc::resolved_path(lib.name.str());
   const std::string tag = lib.tag;
-  PathParts parts = split_path(name);
+  pc::PathParts parts = pc::split_path(name);
   const std::string temp_name = parts.dir + parts.name + lib.temp_ext;
 
   RecordFile* temp = nullptr;
-  if (!names_a_library_file(temp_name)) temp = record_file_open(temp_name, lib.record_size, true);
+  if (!names_a_library_file(temp_name)) temp = pc::record_file_open(temp_name, lib.record_size, true);
   if (!temp) fatal(std::string("PTKMISC - 1 Error opening ") + lib.temp_tag);
   if (!record_file_seek(lib.db, 0)) fatal("PTKMISC - 2 seek error for " + tag);
 
@@ -70,11 +72,11 @@ void compact(const LibraryFile& lib) {
   // only the order of the two renames after a crash to chance, not a sound, so the
   // command goes on.
   bool synced = false;
-  if (!replace_file(temp_name, name, synced)) fatal("PTKMISC - 6 rename error for " + tag);
+  if (!pc::replace_file(temp_name, name, synced)) fatal("PTKMISC - 6 rename error for " + tag);
 }
 
 void reopen(RecordFile*& db, const PStr80& name, size_t record_size, const char* tag) {
-  db = record_file_open(name.str(), record_size, false);
+  db = pc::record_file_open(name.str(), record_size, false);
   if (!db) fatal(std::string("PTKMISC - 7 reopen error for ") + tag);
 }
 

@@ -283,7 +283,7 @@ TEST(PathParts, SplitAtTheLastSlashAndTheLastDotOfTheName) {
       {"/a/b.c.TIM", "/a/", "b.c", ".TIM"},
   };
   for (const auto& c : cases) {
-    PathParts p = split_path(c.path);
+    pc::PathParts p = pc::split_path(c.path);
     EXPECT_EQ(p.dir, c.dir) << c.path;
     EXPECT_EQ(p.name, c.name) << c.path;
     EXPECT_EQ(p.ext, c.ext) << c.path;

@@ -197,3 +197,24 @@ TEST_F(Release, AKilledReleaseLeavesEachFileOldOrNewAndWhole) {
   EXPECT_EQ(testsupport::read_file(tone_path()), new_tones);
   for (int i = 0; i < 24; ++i) run_once(whole * i / 20);
 }
+
+// A library kept elsewhere behind a symbolic link, readable by its owner only: the link
+// stays a link, the file it names is compacted, and its access rights stay.
+TEST_F(Release, ALinkedPrivateLibraryStaysLinkedAndPrivate) {
+  const std::string real_dir = testsupport::make_temp_dir("linked");
+  std::vector<T_TONE_RECORD> tones = {tone("A", 0, 1), tone("B", 1, 2)};
+  write_library(tones, {timbre("V", 0, 1)});
+  fs::rename(tone_path(), real_dir + "/REAL.TON");
+  fs::create_symlink(real_dir + "/REAL.TON", tone_path());
+  fs::permissions(real_dir + "/REAL.TON", fs::perms::owner_read | fs::perms::owner_write);
+  PTKINIT_OPEN_FILES(false);
+  PTKINIT_READ_TONES();
+  PTKINIT_READ_TIMBRES();
+  PTKMISC_RELEASE();
+  EXPECT_TRUE(fs::is_symlink(tone_path()));
+  EXPECT_EQ(testsupport::read_file(real_dir + "/REAL.TON"), bytes_of(only_live(tones)));
+  EXPECT_EQ(fs::status(real_dir + "/REAL.TON").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(fs::exists(real_dir + "/REAL.TOX"));
+  EXPECT_EQ(TONE_COUNT, 1);
+}

@@ -11,7 +11,7 @@
 #include "platform/keyboard.h"
 #include "store/library.h"
 #include "store/namelist.h"
-#include "store/record_file.h"
+#include "platform/record_file.h"
 #include "store/settings.h"
 #include "support/support.h"
 

@@ -2,18 +2,19 @@
 // a read-ahead buffer; a read elsewhere takes one record. Buffered writes collect in
 // memory and go out in large pieces. The size of the file is kept here, so that the end
 // can be found without asking the system at every record.
-#include "store/record_file.h"
+#include "platform/record_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-namespace ptk {
+namespace pc {
 
 namespace {
 constexpr size_t READ_AHEAD = 256 * 1024;
@@ -208,8 +209,18 @@ bool same_file(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
+std::string resolved_path(const std::string& path) {
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string r = real;
+  std::free(real);
+  return r;
+}
+
 bool replace_file(const std::string& from, const std::string& to, bool& synced) {
   synced = false;
+  struct stat st;
+  if (stat(to.c_str(), &st) == 0) chmod(from.c_str(), st.st_mode & 07777);
   if (std::rename(from.c_str(), to.c_str()) != 0) return false;
   std::string dir = split_path(to).dir;
   if (dir.empty()) dir = ".";
@@ -221,4 +232,4 @@ bool replace_file(const std::string& from, const std::string& to, bool& synced) 
   return true;
 }
 
-}  // namespace ptk
+}  // namespace pc

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ptk {
+namespace pc {
 
 struct RecordFile;
 
@@ -50,9 +50,12 @@ PathParts split_path(const std::string& path);
 // True when both names exist and name the same file.
 bool same_file(const std::string& a, const std::string& b);
 
-// Gives the file `from` the name `to` in one step, replacing a file of that name
+// The path with every symbolic link followed (the path itself when it cannot be).
+std::string resolved_path(const std::string& path);
+
+// Gives the file `from` the name `to` in one step, with the access rights `to` had, replacing a file of that name
 // (nothing is erased first), then flushes the directory so the new name survives a
 // crash. False when the rename failed; `synced` false when only the flush failed.
 bool replace_file(const std::string& from, const std::string& to, bool& synced);
 
-}  // namespace ptk
+}  // namespace pc
