@@ -45,7 +45,7 @@ Message data_request(uint32_t addr, uint32_t size);
 
 class D10 {
  public:
-  D10();   // memory as after power-on: generated sounds, parts 1-8 playing timbres 1-8
+  D10();   // memory as after power-on: generated sounds, each of the eight parts playing the internal timbre of its number
 
   // A whole message from MIDI; the messages the D10 answers with.
   std::vector<Message> handle(const Message& msg);

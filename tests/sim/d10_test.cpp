@@ -52,7 +52,7 @@ TEST(D10, AnswersARequestFromItsMemory) {
   ASSERT_EQ(replies.size(), 1u);
   const auto& tone = d10.memory.int_tone[1];
   EXPECT_EQ(replies[0], sim::data_set(sim::address(8, 2, 0), tone.data(), 246));
-  // A request across parts 1 and 2 of the temporary timbres.
+  // A request across the temporary timbres of part 1 and part 2.
   replies = d10.handle(sim::data_request(sim::address(3, 0, 8), 16));
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_EQ(Message(replies[0].begin() + 8, replies[0].begin() + 16),
