@@ -13,6 +13,7 @@
 #include "platform/kit/edit.h"
 #include "platform/kit/window.h"
 #include "platform/video.h"
+#include "support/step_backend.h"
 
 namespace {
 
@@ -302,34 +303,7 @@ TEST_F(KitEdit, EntryScreenPicture) {
   EXPECT_EQ(es, nullptr);
 }
 
-// A backend whose input is a list of steps, one run at each poll.
-struct StepBackend : pc::Backend {
-  std::deque<std::function<void()>> steps;
-  uint64_t ms = 0;
-  void poll_input() override {
-    if (!steps.empty()) {
-      auto f = steps.front();
-      steps.pop_front();
-      f();
-    }
-  }
-  bool input_exhausted() override { return steps.empty(); }
-  void wait_event(unsigned m) override { ms += m ? m : 1; }
-  uint64_t now_ms() override { return ms; }
-  void delay(unsigned m) override { ms += m; }
-  void click(int col, int row, int button) {
-    steps.push_back([=] {
-      pc::mouse_hw_move_to((col - 1) * 8, (row - 1) * 8);
-      pc::mouse_hw_button(button, true);
-      pc::mouse_hw_button(button, false);
-    });
-    // Every driver call is an input poll: let the kit's queries of this click pass.
-    for (int i = 0; i < 8; ++i) steps.push_back([] {});
-  }
-  void key(uint16_t w) {
-    steps.push_back([=] { pc::push_key(w); });
-  }
-};
+using testsupport::StepBackend;
 
 TEST_F(KitEdit, MouseMovesBetweenFieldsAndRightClickIsEsc) {
   pc::mouse_set_installed(true);

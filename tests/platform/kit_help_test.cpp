@@ -19,6 +19,7 @@
 #include "platform/mouse.h"
 #include "platform/video.h"
 #include "support/support.h"
+#include "support/step_backend.h"
 
 namespace fs = std::filesystem;
 using namespace pc::keys;
@@ -95,21 +96,7 @@ std::string record(const std::string& title, const std::string& runs, int run_co
   return r + runs;
 }
 
-// A backend whose input is a list of steps, one run at each poll.
-struct StepBackend : pc::Backend {
-  std::deque<std::function<void()>> steps;
-  uint64_t ms = 0;
-  void poll_input() override {
-    if (steps.empty()) return;
-    auto f = steps.front();
-    steps.pop_front();
-    f();
-  }
-  bool input_exhausted() override { return steps.empty(); }
-  void wait_event(unsigned m) override { ms += m ? m : 1; }
-  uint64_t now_ms() override { return ms; }
-  void delay(unsigned m) override { ms += m; }
-};
+using testsupport::StepBackend;
 
 std::string row_text(int row, int col, int len) {
   std::string s;

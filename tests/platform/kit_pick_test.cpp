@@ -13,6 +13,7 @@
 #include "platform/kit/window.h"
 #include "platform/mouse.h"
 #include "platform/video.h"
+#include "support/step_backend.h"
 
 namespace {
 
@@ -255,22 +256,7 @@ TEST_F(KitPick, AnEmptyListClosesWithNoItem) {
   EXPECT_EQ(g_shots[0].text(4, 7, 66), std::string(66, ' '));
 }
 
-// A backend whose input is a list of steps, one run at each poll.
-struct StepBackend : pc::Backend {
-  std::deque<std::function<void()>> steps;
-  uint64_t ms = 0;
-  void poll_input() override {
-    if (!steps.empty()) {
-      auto f = steps.front();
-      steps.pop_front();
-      f();
-    }
-  }
-  bool input_exhausted() override { return steps.empty(); }
-  void wait_event(unsigned m) override { ms += m ? m : 1; }
-  uint64_t now_ms() override { return ms; }
-  void delay(unsigned m) override { ms += m; }
-};
+using testsupport::StepBackend;
 
 void click_cell(StepBackend& b, int col, int row, int button) {
   b.steps.push_back([=] {

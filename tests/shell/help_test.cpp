@@ -22,6 +22,7 @@
 #include "shell/ptkhelp.h"
 #include "store/settings.h"
 #include "support/support.h"
+#include "support/step_backend.h"
 
 namespace fs = std::filesystem;
 using testsupport::make_temp_dir;
@@ -93,21 +94,7 @@ TEST(HelpFile, TheBuiltFileHoldsEveryTopicTheProgramAsksFor) {
   kit::CLOSEHELP(h);
 }
 
-// A backend whose input is a list of steps, one run at each poll.
-struct StepBackend : pc::Backend {
-  std::deque<std::function<void()>> steps;
-  uint64_t ms = 0;
-  void poll_input() override {
-    if (steps.empty()) return;
-    auto f = steps.front();
-    steps.pop_front();
-    f();
-  }
-  bool input_exhausted() override { return steps.empty(); }
-  void wait_event(unsigned m) override { ms += m ? m : 1; }
-  uint64_t now_ms() override { return ms; }
-  void delay(unsigned m) override { ms += m; }
-};
+using testsupport::StepBackend;
 
 std::string screen() { return pc::video().text_as_utf8(); }
 bool on_screen(const std::string& text) { return screen().find(text) != std::string::npos; }
