@@ -125,8 +125,8 @@ bool record_file_seek(RecordFile* f, int64_t recno) {
 
 bool record_file_eof(RecordFile* f) { return !f || f->pos * int64_t(f->rs) >= f->size; }
 
-bool record_file_read(RecordFile* f, void* record) {
-  if (!f || !flush_pending(f)) return false;
+const void* record_file_next(RecordFile* f) {
+  if (!f || !flush_pending(f)) return nullptr;
   int64_t off = f->pos * int64_t(f->rs);
   int64_t in_buf = off - f->rbuf_off;
   if (f->rbuf.empty() || in_buf < 0 || in_buf + int64_t(f->rs) > int64_t(f->rbuf.size())) {
@@ -136,16 +136,22 @@ bool record_file_read(RecordFile* f, void* record) {
     ssize_t got = read_some(f->fd, f->rbuf.data(), want, off);
     if (got < 0) {
       f->rbuf.clear();
-      return false;
+      return nullptr;
     }
     f->rbuf.resize(size_t(got));
     f->rbuf_off = off;
     in_buf = 0;
-    if (size_t(got) < f->rs) return false;   // the end of the file, or a record cut short
+    if (size_t(got) < f->rs) return nullptr;   // the end of the file, or a record cut short
   }
-  std::memcpy(record, f->rbuf.data() + in_buf, f->rs);
   f->last_read_end = off + int64_t(f->rs);
   ++f->pos;
+  return f->rbuf.data() + in_buf;
+}
+
+bool record_file_read(RecordFile* f, void* record) {
+  const void* r = record_file_next(f);
+  if (!r) return false;
+  std::memcpy(record, r, f->rs);
   return true;
 }
 

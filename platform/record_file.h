@@ -36,6 +36,9 @@ int64_t record_file_pos(const RecordFile* f);
 bool record_file_seek(RecordFile* f, int64_t recno);
 bool record_file_eof(RecordFile* f);        // no byte of the file at the position
 bool record_file_read(RecordFile* f, void* record);
+// The next record in place, without a copy: valid until the next call on the file;
+// nullptr where record_file_read fails.
+const void* record_file_next(RecordFile* f);
 bool record_file_write(RecordFile* f, const void* record);
 bool record_file_write_buffered(RecordFile* f, const void* record);
 bool record_file_sync(RecordFile* f);

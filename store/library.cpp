@@ -156,15 +156,15 @@ void PTKINIT_CHANGE_PATH() {
 bool load_name_list(RecordFile* f, size_t name_offset, size_t flag_offset,
                     P_TONE_M_RECORD& list, int32_t& count) {
   if (!f) return false;
-  std::vector<uint8_t> rec(record_file_record_size(f));
-  if (rec.size() < name_offset + sizeof(T_BYTE_NAME) || rec.size() <= flag_offset)
-    return false;
+  const size_t size = record_file_record_size(f);
+  if (size < name_offset + sizeof(T_BYTE_NAME) || size <= flag_offset) return false;
   while (!record_file_eof(f)) {
     int64_t n = record_file_pos(f);
-    if (n > INT32_MAX || !record_file_read(f, rec.data())) return false;
+    const auto* rec = static_cast<const uint8_t*>(n > INT32_MAX ? nullptr : record_file_next(f));
+    if (!rec) return false;
     if (rec[flag_offset] != 0) continue;
     auto* node = new T_TONE_M_RECORD;
-    node->NAME = PTKCOM_NAME_STR(*reinterpret_cast<const T_BYTE_NAME*>(&rec[name_offset]));
+    node->NAME = PTKCOM_NAME_STR(*reinterpret_cast<const T_BYTE_NAME*>(rec + name_offset));
     node->RECNO = int32_t(n);
     node->NEXT = list;
     if (list) list->PREV = node;

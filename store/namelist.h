@@ -13,6 +13,10 @@ struct T_TONE_M_RECORD {
   int32_t RECNO = -1;   // record number in its file; -1: not stored yet
   T_TONE_M_RECORD* NEXT = nullptr;
   T_TONE_M_RECORD* PREV = nullptr;
+  // Nodes come from a pool of their own: a library of tens of thousands of sounds
+  // makes and frees that many nodes at every start-up and Release.
+  static void* operator new(size_t size);
+  static void operator delete(void* p) noexcept;
 };
 using P_TONE_M_RECORD = T_TONE_M_RECORD*;
 

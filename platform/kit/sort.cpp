@@ -5,6 +5,8 @@
 // bytes of them. Status: SORT_OK, SORT_NO_MEMORY, SORT_TOO_MANY (the feed handed more
 // than `count`), SORT_BAD_ARGS, SORT_BUSY (SORT called from inside a sort).
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -67,13 +69,21 @@ void radix_order(SortState& st, SortLess less, SortKey key) {
   const uint8_t* base = st.data.data();
   const size_t size = st.size, n = st.fed;
   std::vector<std::pair<uint64_t, uint32_t>> a(n), b(n);
-  for (uint32_t i = 0; i < n; ++i) a[i] = {key(base + size_t(i) * size), i};
-  for (int shift = 0; shift < 64; shift += 8) {
-    size_t counts[257] = {};
-    for (const auto& e : a) ++counts[((e.first >> shift) & 0xFF) + 1];
-    if (std::any_of(counts + 1, counts + 257, [n](size_t c) { return c == n; })) continue;
-    for (int d = 0; d < 256; ++d) counts[d + 1] += counts[d];
-    for (const auto& e : a) b[counts[(e.first >> shift) & 0xFF]++] = e;
+  // The counts of every byte of the keys, all eight passes' worth in one go.
+  std::vector<std::array<size_t, 256>> counts(8);
+  for (auto& c : counts) c.fill(0);
+  for (uint32_t i = 0; i < n; ++i) {
+    const uint64_t k = key(base + size_t(i) * size);
+    a[i] = {k, i};
+    for (int d = 0; d < 8; ++d) ++counts[d][(k >> (8 * d)) & 0xFF];
+  }
+  for (int d = 0; d < 8; ++d) {
+    auto& c = counts[d];
+    if (std::any_of(c.begin(), c.end(), [n](size_t x) { return x == n; })) continue;
+    size_t start = 0;
+    for (auto& x : c) start += std::exchange(x, start);
+    const int shift = 8 * d;
+    for (const auto& e : a) b[c[(e.first >> shift) & 0xFF]++] = e;
     a.swap(b);
   }
   for (size_t i = 0; i < n; ++i) st.order[i] = a[i].second;
