@@ -42,7 +42,7 @@ struct SubMenu {
   int col, row, helprow;
   Orientation orient;
   uint8_t frame[6];
-  uint8_t colors[8];
+  const uint8_t* colors;   // the caller's array, read at every draw
   std::string header;
   std::vector<MenuItem> items;
   SubMenu* parent = nullptr;
@@ -324,8 +324,8 @@ void SUBMENU(MenuPtr m, int col, int row, int helprow, Orientation orient,
   s->helprow = helprow;
   s->orient = orient;
   std::copy(frame ? frame : FRAMECHARS, (frame ? frame : FRAMECHARS) + 6, s->frame);
-  std::fill(s->colors, s->colors + 8, uint8_t(0x07));
-  if (colors) std::copy(colors, colors + 8, s->colors);
+  static const uint8_t PLAIN[8] = {0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07};
+  s->colors = colors ? colors : PLAIN;
   s->header = header;
   if (!m->subs.empty() && m->last_sub && m->last_item >= 0) {
     s->parent = m->last_sub;
@@ -434,10 +434,5 @@ void DRAWMENUFROMSTACK(MenuPtr m, MenuStack& stack) {
   stack.items.clear();
 }
 
-uint8_t* menu_active_colors(MenuPtr m) {
-  if (!m || m->subs.empty()) return nullptr;
-  if (!m->chain.empty()) return m->chain.back()->colors;
-  return (m->last_active ? m->last_active : m->subs.front().get())->colors;
-}
 
 }  // namespace kit

@@ -1,8 +1,10 @@
 // Text-mode kit: pull-down menus.
 // A menu is a tree of submenus. NEWMENU starts it; SUBMENU declares a submenu (the first
 // is the top level; a later one hangs from the last item declared); MENUITEM adds an
-// item to the current submenu; POPSUBLEVEL goes back to the parent level. The frame and
-// the colours (indexed by MENUCOLORTYPE) are copied into the submenu.
+// item to the current submenu; POPSUBLEVEL goes back to the parent level. The frame is
+// copied into the submenu; the colours (indexed by MENUCOLORTYPE) stay the caller's
+// array, which must live as long as the menu: they are read at every draw, so a colour
+// changed in the settings shows the next time the menu is drawn.
 // Horizontal submenus place an item at column (submenu column + display position) in
 // their one row; vertical ones at row (submenu row + display position). The pick-letter
 // position is the character of the name (from 1) that chooses the item with a key; it
@@ -60,8 +62,5 @@ void ERASEMENU(MenuPtr m, bool reset);
 void DISPOSEMENU(MenuPtr& m);
 void ERASEMENUONTOSTACK(MenuPtr m, MenuStack& stack);
 void DRAWMENUFROMSTACK(MenuPtr m, MenuStack& stack);
-// The colours of the active submenu (the deepest open, else the deepest last erased,
-// else the top level), to change before the menu is drawn again; nullptr for no menu.
-uint8_t* menu_active_colors(MenuPtr m);
 
 }  // namespace kit

@@ -344,10 +344,12 @@ TEST_F(KitMenu, TopLevelVerticalMenuKeepsTrailingBlanksInItsWidth) {
   EXPECT_TRUE(same(snapshot(), empty));
 }
 
-TEST_F(KitMenu, ActiveColoursChangeTheNextRedraw) {
+TEST_F(KitMenu, ColoursAreReadAtEveryDraw) {
   // A menu never shown: erasing it onto the stack and drawing it shows its top level.
+  uint8_t colors[8];
+  std::copy(COLORS1, COLORS1 + 8, colors);
   kit::MenuPtr sample = kit::NEWMENU("", nullptr);
-  kit::SUBMENU(sample, 24, 19, 25, kit::Vertical, FRAME1, COLORS1, "Heading");
+  kit::SUBMENU(sample, 24, 19, 25, kit::Vertical, FRAME1, colors, "Heading");
   kit::MENUITEM(sample, "Menu line 1", 1, 1, 1, "help line 1");
   kit::MENUITEM(sample, "Menu line 2", 2, 2, 1, "help line 2");
   kit::POPSUBLEVEL(sample);
@@ -355,7 +357,7 @@ TEST_F(KitMenu, ActiveColoursChangeTheNextRedraw) {
   kit::RESETMENU(sample);
   kit::MenuStack stack;
   kit::ERASEMENUONTOSTACK(sample, stack);
-  kit::menu_active_colors(sample)[kit::HILITECOLOR] = 0x1C;
+  colors[kit::HILITECOLOR] = 0x1C;   // a colour changed while the menu is erased
   kit::DRAWMENUFROMSTACK(sample, stack);
   EXPECT_EQ(text(20, 26, 11), "Menu line 1");
   EXPECT_EQ(attr(20, 26), 0x1C);   // M
