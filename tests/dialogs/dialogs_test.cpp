@@ -13,16 +13,16 @@
 #include "platform/kit/window.h"
 #include "platform/video.h"
 #include "store/namelist.h"
+#include "support/text_picture.h"
 
 namespace {
 struct AnsweringBackend : pc::Backend {
   std::vector<uint16_t> answers;
-  std::vector<std::vector<pc::TextCell>> pictures;   // one at each wait for a key
+  std::vector<testsupport::TextPicture> pictures;   // one at each wait for a key
   uint64_t ms = 0;
   void poll_input() override {
     if (pc::keys_waiting() || answers.empty()) return;
-    const auto& v = pc::video();
-    pictures.emplace_back(&v.text[0][0], &v.text[0][0] + 25 * 80);
+    pictures.push_back(testsupport::TextPicture::of_screen());
     pc::push_key(answers.front());
     answers.erase(answers.begin());
   }
@@ -40,16 +40,7 @@ AnsweringBackend* answer_with(std::vector<uint16_t> keys) {
   return raw;
 }
 
-struct Picture {
-  const std::vector<pc::TextCell>& cells;
-  uint8_t ch(int row, int col) const { return cells[(row - 1) * 80 + col - 1].ch; }
-  uint8_t attr(int row, int col) const { return cells[(row - 1) * 80 + col - 1].attr; }
-  std::string text(int row, int col, int len) const {
-    std::string s;
-    for (int i = 0; i < len; ++i) s += char(ch(row, col + i));
-    return s;
-  }
-};
+using Picture = testsupport::TextPicture;
 
 const uint16_t KEY_N = pc::key_word_for_char('n'), KEY_Y = pc::key_word_for_char('y');
 
@@ -77,7 +68,7 @@ TEST_F(Dialogs, ErrorWindowCornersFollowTheMessageAndTheScreenComesBack) {
     AnsweringBackend* b = answer_with({KEY_N});
     ptk::PTKCOM_ERROR(c.msg, false);
     ASSERT_EQ(b->pictures.size(), 1u);
-    Picture p{b->pictures[0]};
+    const Picture& p = b->pictures[0];
     EXPECT_EQ(p.ch(10, c.x1), 0xC9) << c.msg;
     EXPECT_EQ(p.ch(c.y2, c.x2), 0xBC) << c.msg;
     EXPECT_EQ(p.attr(10, c.x1), 0x4E);
@@ -129,7 +120,7 @@ TEST_F(Dialogs, AnErrorWindowThatCannotBeMadeReportsOnStandardOutput) {
 TEST_F(Dialogs, YesNoWindowIsCentredOnTheQuestion) {
   AnsweringBackend* b = answer_with({KEY_Y});
   EXPECT_TRUE(ptk::PTKCOM_YES_NO("Save the updated tone? (Y or N)"));
-  Picture p{b->pictures.at(0)};
+  const Picture& p = b->pictures.at(0);
   EXPECT_EQ(p.ch(10, 20), 0xC9);
   EXPECT_EQ(p.ch(13, 59), 0xBC);
   EXPECT_EQ(p.text(11, 21, 31), "Save the updated tone? (Y or N)");
@@ -156,7 +147,7 @@ TEST_F(Dialogs, PickingFromAnEmptyListReportsAndGivesNothing) {
   ptk::P_TONE_M_RECORD ret = reinterpret_cast<ptk::P_TONE_M_RECORD>(1);
   ptk::PTKCOM_PICK_NAME(nullptr, 0, "Tone", ret);
   EXPECT_EQ(ret, nullptr);
-  Picture p{b->pictures.at(0)};
+  const Picture& p = b->pictures.at(0);
   const std::string msg = "PTKCOM 3 - PATCHKIT does not have any Tone to pick.";
   EXPECT_EQ(p.text(11, (78 - int(msg.size())) / 2 + 2, int(msg.size())), msg);
 }
@@ -170,7 +161,7 @@ TEST_F(Dialogs, EscInTheNamePickListChoosesTheHighlightedName) {
     ptk::P_TONE_M_RECORD ret = nullptr;
     ptk::PTKCOM_PICK_NAME(&a, 3, "Tone", ret);
     EXPECT_EQ(ret, &c);
-    Picture p{b->pictures.at(0)};
+    const Picture& p = b->pictures.at(0);
     EXPECT_EQ(p.ch(3, 6), 0xC9) << "the pick window starts at column 6, row 3";
   }
 }
@@ -190,7 +181,7 @@ TEST_F(Dialogs, AnErrorOverAnEditScreenShowsOnTextAndRedrawsTheScreen) {
   AnsweringBackend* b = answer_with({KEY_N});
   ptk::PTKCOM_ERROR("PTKTEST 7 - over graphics", false);
   ASSERT_EQ(b->pictures.size(), 1u);
-  EXPECT_EQ(Picture{b->pictures[0]}.text(11, 28, 25), "PTKTEST 7 - over graphics");
+  EXPECT_EQ(b->pictures[0].text(11, 28, 25), "PTKTEST 7 - over graphics");
   EXPECT_TRUE(pc::video().graphics);
   EXPECT_EQ(ptk::GRAPH_MODE, ptk::GRAPHIC);
   EXPECT_EQ(g_redraws, 1);

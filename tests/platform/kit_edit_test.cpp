@@ -14,6 +14,7 @@
 #include "platform/kit/window.h"
 #include "platform/video.h"
 #include "support/step_backend.h"
+#include "support/text_picture.h"
 
 namespace {
 
@@ -22,26 +23,17 @@ constexpr uint16_t CTRL_Y = 0x1519, CTRL_END = 0x7500, CTRL_LEFT = 0x7300,
                    CTRL_ENTER = 0x1C0A;
 
 // F1 takes a picture of the screen, the cursor and the help arguments.
-struct Shot {
-  std::vector<pc::TextCell> cells;
+struct Shot : testsupport::TextPicture {
   int cursor_row, cursor_col;  // 1-based
   bool cursor_hidden;
   uint8_t unit;
   uint16_t index;
-  pc::TextCell at(int row, int col) const { return cells[size_t((row - 1) * 80 + col - 1)]; }
-  std::string text(int row, int col, int len) const {
-    std::string s;
-    for (int i = 0; i < len; ++i) s += char(at(row, col + i).ch);
-    return s;
-  }
 };
 std::vector<Shot> g_shots;
 void snap(uint8_t unit, void*, uint16_t index) {
   const pc::Video& v = pc::video();
-  Shot s{{}, v.cursor_row + 1, v.cursor_col + 1, v.cursor_hidden, unit, index};
-  for (int r = 1; r <= 25; ++r)
-    for (int c = 1; c <= 80; ++c) s.cells.push_back(v.get(r, c));
-  g_shots.push_back(s);
+  g_shots.push_back(Shot{testsupport::TextPicture::of_screen(), v.cursor_row + 1,
+                         v.cursor_col + 1, v.cursor_hidden, unit, index});
 }
 
 class KitEdit : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "platform/mouse.h"
 #include "platform/video.h"
 #include "support/step_backend.h"
+#include "support/text_picture.h"
 
 namespace {
 
@@ -22,23 +23,13 @@ using namespace pc::keys;
 const uint8_t COLORS[6] = {0x17, 0x1F, 0x1E, 0x70, 0x13, 0x71};
 
 // F1 in the list takes a picture of the screen and of the arguments it was given.
-struct Shot {
-  std::vector<pc::TextCell> cells;
+struct Shot : testsupport::TextPicture {
   uint8_t unit;
   uint16_t index;
-  pc::TextCell at(int row, int col) const { return cells[size_t((row - 1) * 80 + col - 1)]; }
-  std::string text(int row, int col, int len) const {
-    std::string s;
-    for (int i = 0; i < len; ++i) s += char(at(row, col + i).ch);
-    return s;
-  }
 };
 std::vector<Shot> g_shots;
 void snap(uint8_t unit, void*, uint16_t index) {
-  Shot s{{}, unit, index};
-  for (int r = 1; r <= 25; ++r)
-    for (int c = 1; c <= 80; ++c) s.cells.push_back(pc::video().get(r, c));
-  g_shots.push_back(s);
+  g_shots.push_back(Shot{testsupport::TextPicture::of_screen(), unit, index});
 }
 
 std::string tone_label(uint32_t item) {
