@@ -1,8 +1,13 @@
 // Switching between the graphic edit screen and the text screen, so that any dialog can
 // be shown while an edit screen is open and the edit screen comes back afterwards.
+// The pointer's range follows the screen: the text screen's 640x200 while a dialog is up,
+// so that it reaches every row, and the graphic screen's 640x350 when the edit screen is
+// back. A left-button release made in the dialog is dropped on the way back, so that it
+// does not start an edit.
 #include "dialogs/ptkcom.h"
 #include "platform/graph.h"
 #include "platform/kit/window.h"
+#include "platform/mouse.h"
 
 namespace ptk {
 
@@ -12,10 +17,29 @@ uint16_t PICK_HELP = 0;
 RedrawProc REDRAW_TONE_SCREEN = nullptr;
 RedrawProc REDRAW_TIMBRE_SCREEN = nullptr;
 
+namespace {
+void mouse_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
+  pc::MouseRegs r;
+  r.ax = ax;
+  r.bx = bx;
+  r.cx = cx;
+  r.dx = dx;
+  pc::int33(r);
+}
+
+void pointer_range(int max_x, int max_y) {
+  mouse_call(0x07, 0, 0, uint16_t(max_x));
+  mouse_call(0x08, 0, 0, uint16_t(max_y));
+}
+
+void drop_left_releases() { mouse_call(0x06, 0, 0, 0); }
+}  // namespace
+
 void PTKCOM_SAVE_GRAPH() {
   if (GRAPH_MODE == TEXT) return;
   pc::RESTORECRTMODE();
   kit::CLRSCR();
+  pointer_range(639, 199);
   GRAPH_MODE = TEXT;
 }
 
@@ -24,7 +48,9 @@ void PTKCOM_RESTORE_GRAPH() {
   pc::SETGRAPHMODE(pc::GETGRAPHMODE());
   pc::SETVIEWPORT(0, 0, pc::GETMAXX(), pc::GETMAXY(), true);
   RedrawProc redraw = GRAPH_TYPE == G_TONE ? REDRAW_TONE_SCREEN : REDRAW_TIMBRE_SCREEN;
+  pointer_range(639, 349);
   if (redraw) redraw();
+  drop_left_releases();
   GRAPH_MODE = GRAPHIC;
 }
 

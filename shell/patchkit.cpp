@@ -7,11 +7,13 @@
 #include <string>
 
 #include "dialogs/ptkcom.h"
+#include "editors/ptkedit.h"
 #include "librarian/ptklib.h"
 #include "platform/halt.h"
 #include "platform/machine.h"
 #include "platform/midi/open_midi.h"
 #include "screens/egamouse.h"
+#include "screens/ptkgraph.h"
 #include "shell/ptkhelp.h"
 #include "shell/ptkinit.h"
 #include "shell/version.h"
@@ -42,7 +44,11 @@ const Command COMMANDS[] = {
 };
 
 // The modules initialise themselves before the program's own code runs.
-void initialise_modules() { EGAMOUSE_INIT(); }
+void initialise_modules() {
+  EGAMOUSE_INIT();
+  PTKGRAPH_INIT();
+  PTKEDIT_INIT();
+}
 
 bool g_started = false;   // start-up is complete, so shutdown has something to undo
 

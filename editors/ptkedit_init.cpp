@@ -1,0 +1,28 @@
+// PTKEDIT_INIT: the registry of edit routines filled with this module's editors.
+#include "editors/ptkedit.h"
+#include "screens/registry.h"
+
+namespace ptk {
+
+void PTKEDIT_INIT() {
+  RPTKEDIT_100 = PTKEDIT_100;
+  RPTKEDIT_128 = PTKEDIT_128;
+  RPTKEDIT_100_X = PTKEDIT_100_X;
+  RPTKEDIT_50 = PTKEDIT_50;
+  RPTKEDIT_24 = PTKEDIT_24;
+  RPTKEDIT_0_24 = PTKEDIT_0_24;
+  RPTKEDIT_7 = PTKEDIT_7;
+  RPTKEDIT_7_X = PTKEDIT_7_X;
+  RPTKEDIT_12 = PTKEDIT_12;
+  RPTKEDIT_10 = PTKEDIT_10;
+  RPTKEDIT_4 = PTKEDIT_4;
+  RPTKEDIT_30 = PTKEDIT_30;
+  RPTKEDIT_3 = PTKEDIT_3;
+  RPTKEDIT_50_X = PTKEDIT_50_X;
+  RPTKEDIT_100_Y = PTKEDIT_100_Y;
+  RPTKEDIT_OFF_ON = PTKEDIT_OFF_ON;
+  RPTKEDIT_OFF_ON_X = PTKEDIT_OFF_ON_X;
+  RPTKEDIT_INT_EXT = PTKEDIT_INT_EXT;
+}
+
+}  // namespace ptk

@@ -1,0 +1,79 @@
+// The drag protocol and the numeric editors, driven in-process by mouse steps: the value
+// follows the x motion, clamps at both ends, and is drawn at its column.
+#include <memory>
+
+#include "editors/ptkedit.h"
+#include "platform/mouse.h"
+#include "screens/egamouse.h"
+#include "store/settings.h"
+#include "support/step_backend.h"
+#include "../screens/screen_fixture.h"
+
+using namespace ptk;
+using screentest::text_at;
+
+namespace {
+class Editors : public screentest::ScreenTest {
+ protected:
+  testsupport::StepBackend* b = nullptr;
+  void SetUp() override {
+    ScreenTest::SetUp();
+    auto backend = std::make_unique<testsupport::StepBackend>();
+    b = backend.get();
+    pc::set_backend(std::move(backend));
+    pc::mouse_set_installed(true);
+    EGAMOUSE_INIT();
+    SETMOUSEXY(1, 1, 640, 350);
+  }
+  void TearDown() override {
+    pc::set_backend(pc::make_null_backend());
+    ScreenTest::TearDown();
+  }
+  // The pointer moved to driver x (mouse layer x + 1), then the left button clicked.
+  void drag_to(int x) {
+    b->steps.push_back([=] { pc::mouse_hw_move_to(x - 1, 175); });
+    b->steps.push_back([] {
+      pc::mouse_hw_button(0, true);
+      pc::mouse_hw_button(0, false);
+    });
+  }
+};
+}  // namespace
+
+TEST_F(Editors, ADragMovesTheValueByThePointersMotionAndClamps) {
+  struct Case { EDIT_RTN rtn; uint8_t start; int to_x; uint8_t stored; int text_x; std::string text; };
+  const Case cases[] = {
+      {PTKEDIT_50, 50, 350, 80, 16, " 30"},
+      {PTKEDIT_50, 50, 1, 0, 16, "-50"},      // fully left
+      {PTKEDIT_50, 50, 640, 100, 16, " 50"},  // fully right
+      {PTKEDIT_12, 0, 640, 12, 16, "  0"},
+      {PTKEDIT_128, 120, 640, 127, 16, "127"},
+      {PTKEDIT_100_X, 0, 330, 10, 8, " 10"},  // drawn at X1 + 8
+      {PTKEDIT_7_X, 7, 300, 0, 8, " -7"},
+      {PTKEDIT_4, 200, 320, 4, 16, "  4"},    // a stored value above MAX is clamped
+      {PTKEDIT_3, 2, 320, 2, 16, "  2"},      // a click without motion keeps it
+      {PTKEDIT_24, 24, 330, 34, 72, " 10"},   // drawn at X1 + 72
+  };
+  for (const Case& c : cases) {
+    uint8_t byte = c.start;
+    T_MOUSE_2 field{{0, 20, 53, 29}, nullptr, &byte, c.rtn};
+    SETPIXELTOMICKEY(3, 3);
+    drag_to(c.to_x);
+    c.rtn(&field);
+    EXPECT_EQ(byte, c.stored) << c.text;
+    EXPECT_EQ(text_at(c.text_x, 21, 3, SETTINGS.COLOR_MG_DATA), c.text);
+    EXPECT_EQ(pc::mouse_state().mickeys_x, 8);   // the fast ratio after any drag
+    EXPECT_EQ(pc::mouse_state().mickeys_y, 16);
+  }
+}
+
+TEST_F(Editors, TogglesTurnAnyNonZeroValueOff) {
+  uint8_t byte = 2;
+  T_MOUSE_2 field{{0, 80, 53, 89}, nullptr, &byte, PTKEDIT_OFF_ON};
+  PTKEDIT_OFF_ON(&field);
+  EXPECT_EQ(byte, 0);
+  EXPECT_EQ(text_at(16, 81, 3, SETTINGS.COLOR_MG_DATA), "Off");
+  PTKEDIT_OFF_ON(&field);
+  EXPECT_EQ(byte, 1);
+  EXPECT_EQ(text_at(16, 81, 3, SETTINGS.COLOR_MG_DATA), " On");
+}
