@@ -2,7 +2,7 @@
 // be shown while an edit screen is open and the edit screen comes back afterwards.
 // The pointer's range follows the screen: the text screen's 640x200 while a dialog is up,
 // so that it reaches every row, and the graphic screen's 640x350 when the edit screen is
-// back. A left-button release made in the dialog is dropped on the way back, so that it
+// back, with the pointer where it was on the graphic screen. A left-button release made in the dialog is dropped on the way back, so that it
 // does not start an edit.
 #include "dialogs/ptkcom.h"
 #include "platform/graph.h"
@@ -33,12 +33,17 @@ void pointer_range(int max_x, int max_y) {
 }
 
 void drop_left_releases() { mouse_call(0x06, 0, 0, 0); }
+
+int g_graphic_x = 0, g_graphic_y = 0;   // the pointer when the graphic screen was left
 }  // namespace
 
 void PTKCOM_SAVE_GRAPH() {
   if (GRAPH_MODE == TEXT) return;
   pc::RESTORECRTMODE();
   kit::CLRSCR();
+  const pc::MouseState m = pc::mouse_state();
+  g_graphic_x = m.x;
+  g_graphic_y = m.y;
   pointer_range(639, 199);
   GRAPH_MODE = TEXT;
 }
@@ -49,6 +54,7 @@ void PTKCOM_RESTORE_GRAPH() {
   pc::SETVIEWPORT(0, 0, pc::GETMAXX(), pc::GETMAXY(), true);
   RedrawProc redraw = GRAPH_TYPE == G_TONE ? REDRAW_TONE_SCREEN : REDRAW_TIMBRE_SCREEN;
   pointer_range(639, 349);
+  mouse_call(0x04, 0, uint16_t(g_graphic_x), uint16_t(g_graphic_y));
   if (redraw) redraw();
   drop_left_releases();
   GRAPH_MODE = GRAPHIC;
