@@ -206,3 +206,22 @@ TEST(ToneEdit, TheKeyboardSendsTheToneToPartOneAndPlaysNotes) {
   EXPECT_EQ(notes, (std::vector<std::string>{"90 26 40", "90 26 00", "90 28 40", "90 28 00",
                                              "90 28 00"}));
 }
+
+TEST(ToneEdit, ADamagedToneOpensDrawsAndEdits) {
+  T_TONE_RECORD damaged = tone_named("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 0xFF);
+  damaged.FLAG = 0;
+  std::string dir = library("edit-damaged", {damaged});
+  // A drag clamps the value it starts from (255) to the editor's top; the switches
+  // flip their bit; the bytes nobody edited stay as stored.
+  std::string script = edit(0) + "click 20 35\nwait 10\nmickeys -50 0\n" + CLICK_HERE +
+                       "click 330 175\nwait 10\nclick 330 165\nwait 10\n" + end_screen("y");
+  auto r = run_patchkit(dir, script);
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  auto tones = tones_of(dir);
+  ASSERT_EQ(tones.size(), 1u);
+  T_TONE_RECORD expected = damaged;
+  expected.PARTIAL_X[0].WG_PITCH_FINE = 100;
+  expected.ENV_MODE = 0xFE;
+  expected.MUTE = 0xFE;
+  EXPECT_EQ(std::memcmp(&expected, &tones[0], sizeof expected), 0);
+}
