@@ -183,19 +183,28 @@ TEST(ToneEdit, F1ShowsTheTopicOfTheAreaUnderThePointer) {
   }
 }
 
-TEST(ToneEdit, TheKeyboardSendsTheToneToPartOneAndPlaysNotes) {
-  std::string dir = library("edit-keys", {tone_named("Warm Pad  ")});
-  // Onto the keys, hold the left button on x 100 (D of the second octave, note 38),
-  // slide 11 pixels right (E, 40), let go, leave the keys upwards.
-  std::string script = edit(0) + "move 100 340\nwait 10\npress left\nwait 10\n" +
-                       "mickeys 11 0\nwait 10\nrelease left\nwait 10\nmove 300 200\nwait 10\n" +
-                       end_screen("n");
-  auto r = run_patchkit(dir, script, "--midi-trace trace.txt");
-  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+namespace {
+// The messages sent to the D10 in a run, from its trace.
+std::vector<std::string> sent_in(const std::string& dir) {
   std::vector<std::string> sent;
   std::istringstream in(read_file(dir + "/trace.txt"));
   for (std::string line; std::getline(in, line);)
     if (line.rfind("> ", 0) == 0) sent.push_back(line.substr(2));
+  return sent;
+}
+
+// Onto the keys, hold the left button on x 100 (D of the second octave, note 38),
+// slide 11 pixels right (E, 40), let go, leave the keys upwards.
+const std::string PLAY = "move 100 340\nwait 10\npress left\nwait 10\nwait 10\n"
+                         "mickeys 11 0\nwait 10\nwait 10\nrelease left\nwait 10\n"
+                         "move 300 200\nwait 10\n";
+}  // namespace
+
+TEST(ToneEdit, TheKeyboardSendsTheToneToPartOneAndPlaysNotes) {
+  std::string dir = library("edit-keys", {tone_named("Warm Pad  ")});
+  auto r = run_patchkit(dir, edit(0) + PLAY + end_screen("n"), "--midi-trace trace.txt");
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  const std::vector<std::string> sent = sent_in(dir);
   // The data set of the tone to part 1's temporary area, then the notes.
   size_t i = 0;
   while (i < sent.size() && sent[i].rfind("F0 41 10 16 12 04 00 00", 0) != 0) ++i;
@@ -205,6 +214,20 @@ TEST(ToneEdit, TheKeyboardSendsTheToneToPartOneAndPlaysNotes) {
   while (!notes.empty() && notes.front().rfind("90", 0) != 0) notes.erase(notes.begin());
   EXPECT_EQ(notes, (std::vector<std::string>{"90 26 40", "90 26 00", "90 28 40", "90 28 00",
                                              "90 28 00"}));
+}
+
+TEST(ToneEdit, AVelocityOfZeroSendsNoNoteOn) {
+  std::string dir = library("edit-velocity", {tone_named("Warm Pad  ")});
+  // The velocity field dragged fully left, then the same playing.
+  auto r = run_patchkit(dir, edit(0) + "click 450 175\nwait 10\nmickeys -5000 0\n" + CLICK_HERE +
+                                 PLAY + end_screen("n"),
+                        "--midi-trace trace.txt");
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  std::vector<std::string> notes;
+  for (const std::string& m : sent_in(dir))
+    if (m.rfind("90", 0) == 0) notes.push_back(m);
+  // Only the note-offs: sliding to E ends nothing, letting go neither; leaving does.
+  EXPECT_EQ(notes, (std::vector<std::string>{"90 28 00"}));
 }
 
 TEST(ToneEdit, ADamagedToneOpensDrawsAndEdits) {
