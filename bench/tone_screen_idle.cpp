@@ -7,6 +7,7 @@
 
 #include "editors/ptkedit.h"
 #include "platform/graph.h"
+#include "bench/bench_machine.h"
 #include "platform/halt.h"
 #include "platform/machine.h"
 #include "screens/egamouse.h"
@@ -14,13 +15,7 @@
 #include "screens/ptkmouse.h"
 
 int main(int argc, char** argv) {
-  pc::MachineOptions options;
-  std::string error;
-  if (!pc::parse_platform_options(argc, argv, options, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    pc::halt(64);
-  }
-  pc::start_machine(options);
+  start_machine_from(argc, argv);
   ptk::EGAMOUSE_INIT();
   ptk::PTKGRAPH_INIT();
   ptk::PTKEDIT_INIT();

@@ -1,15 +1,11 @@
 // The edit loop over a list of areas of its own: the description line follows the
 // pointer, a click runs the routine of the field under the last release once, and the
 // right button ends the loop.
-#include <memory>
 #include <vector>
 
 #include "platform/kit/text.h"
-#include "platform/mouse.h"
-#include "screens/egamouse.h"
 #include "screens/ptkmouse.h"
 #include "store/settings.h"
-#include "support/step_backend.h"
 #include "screen_fixture.h"
 
 using namespace ptk;
@@ -25,19 +21,13 @@ void press_right(P_MOUSE_2 f) {
   pc::mouse_hw_button(1, true);
 }
 
-class EditLoop : public screentest::ScreenTest {
+class EditLoop : public screentest::MouseScreenTest {
  protected:
-  testsupport::StepBackend* b = nullptr;
   P_MOUSE_1 alpha = nullptr, beta = nullptr;
   P_MOUSE_2 a1 = nullptr, a2 = nullptr, b1 = nullptr;
   uint8_t byte = 0;
   void SetUp() override {
-    ScreenTest::SetUp();
-    auto backend = std::make_unique<testsupport::StepBackend>();
-    b = backend.get();
-    pc::set_backend(std::move(backend));
-    pc::mouse_set_installed(true);
-    EGAMOUSE_INIT();
+    MouseScreenTest::SetUp();
     calls.clear();
     start_mice(free_mice_list);
     ScreenBuilder sb(false);
@@ -50,8 +40,7 @@ class EditLoop : public screentest::ScreenTest {
   }
   void TearDown() override {
     free_mice_list();
-    pc::set_backend(pc::make_null_backend());
-    ScreenTest::TearDown();
+    MouseScreenTest::TearDown();
   }
   void step(std::function<void()> f) { b->steps.push_back(std::move(f)); }
   void idle(int n = 4) {
