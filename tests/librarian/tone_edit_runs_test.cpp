@@ -248,3 +248,20 @@ TEST(ToneEdit, ADamagedToneOpensDrawsAndEdits) {
   expected.MUTE = 0xFE;
   EXPECT_EQ(std::memcmp(&expected, &tones[0], sizeof expected), 0);
 }
+
+TEST(ToneEdit, F1OnTheKeyboardEndsTheNoteAndShowsTheKeyboardsHelp) {
+  std::string dir = library("edit-keys-f1", {tone_named("Warm Pad  ")});
+  // The button stays down through the help: the key sounds again after it.
+  auto r = run_patchkit(dir, edit(0) + "move 100 340\nwait 10\npress left\nwait 10\nkey F1\n" +
+                                 "wait 10\nscreen help.txt\nkey Esc\nwait 10\nrelease left\n" +
+                                 "wait 10\nmove 300 200\nwait 10\n" + end_screen("n"),
+                        "--midi-trace trace.txt");
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  EXPECT_NE(screen_line(read_file(dir + "/help.txt"), 10).find("Tone: Keyboard"),
+            std::string::npos);
+  std::vector<std::string> notes;
+  for (const std::string& m : sent_in(dir))
+    if (m.rfind("90", 0) == 0) notes.push_back(m);
+  EXPECT_EQ(notes, (std::vector<std::string>{"90 26 40", "90 26 00", "90 26 40", "90 26 00",
+                                             "90 26 00"}));
+}
