@@ -50,9 +50,10 @@ std::string edit(int n) {
   return s + "key Enter\nwait 10\n";
 }
 // The right button ends the screen; the answer to the save question; out of the menus.
-std::string end_screen(const char* answer) {
+// `then`: the answers to what the save brings up (the duplicate question).
+std::string end_screen(const char* answer, const std::string& then = "") {
   return std::string("move 300 200\npress right\nwait 10\nrelease right\nwait 10\nkey ") + answer +
-         "\nwait 10\nkey Esc\nkey Esc\n";
+         "\nwait 10\n" + then + "key Esc\nkey Esc\n";
 }
 // A click that ends a drag or a picker where the pointer is.
 const std::string CLICK_HERE = "press left\nrelease left\nwait 10\n";
@@ -128,8 +129,16 @@ TEST(ToneEdit, TheSaveQuestionDecidesWhereTheToneGoes) {
       {"same", edit(0) + change + end_screen("y"), {"Alpha     ", "Beta      "}, {0, 0}, 0},
       {"new", edit(0) + change + rename(typed("Gamma") + "key Enter\n") + end_screen("y"),
        {"Alpha     ", "Beta      ", "Gamma     "}, {0, 0, 0}, 2},
-      {"replace", edit(0) + change + rename(typed("Beta") + "key Enter\n") + end_screen("y") ,
+      {"replace", edit(0) + change + rename(typed("Beta") + "key Enter\n") +
+       end_screen("y", "key r\nwait 10\n"),
        {"Alpha     ", "Beta      ", "Beta      "}, {0, 1, 0}, 2},
+      {"quit", edit(0) + change + rename(typed("Beta") + "key Enter\n") +
+       end_screen("y", "key q\nwait 10\n"),
+       {"Alpha     ", "Beta      "}, {0, 0}, -1},
+      // Name: the replacement name typed in the duplicate question's prompt.
+      {"name", edit(0) + change + rename(typed("Beta") + "key Enter\n") +
+       end_screen("y", "key n\nwait 10\n" + typed("Delta") + "key Enter\nwait 10\n"),
+       {"Alpha     ", "Beta      ", "Delta     "}, {0, 0, 0}, 2},
       // Esc in the prompt keeps the name as it was: the record is written in place.
       {"esc", edit(0) + change + rename(typed("Other") + "key Esc\n") + end_screen("y"),
        {"Alpha     ", "Beta      "}, {0, 0}, 0},
@@ -137,12 +146,7 @@ TEST(ToneEdit, TheSaveQuestionDecidesWhereTheToneGoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
     std::string dir = library(std::string("edit-save-") + c.tag, {alpha, beta});
-    std::string script = c.script;
-    if (std::string(c.tag) == "replace") {
-      // The duplicate question comes after the save question: Replace.
-      script.insert(script.rfind("key Esc\nkey Esc\n"), "key r\nwait 10\n");
-    }
-    auto r = run_patchkit(dir, script);
+    auto r = run_patchkit(dir, c.script);
     ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
     auto tones = tones_of(dir);
     ASSERT_EQ(tones.size(), c.names.size());
