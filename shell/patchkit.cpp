@@ -39,7 +39,8 @@ struct Command {
 const Command COMMANDS[] = {
     {1, help_index},
     {44, PTKTIMBR_LOAD},      {45, PTKTIMBR_READ},     {46, PTKTIMBR_DELETE},
-    {48, PTKTONE_EDIT},       {49, PTKTONE_LOAD_D10},   {50, PTKTONE_READ_D10},  {51, PTKTONE_DELETE},
+    {48, PTKTONE_EDIT},       {49, PTKTONE_LOAD_D10},  {50, PTKTONE_READ_D10},
+    {51, PTKTONE_DELETE},
     {53, PTKMISC_TEXT},       {54, PTKMISC_RELEASE},
 };
 
