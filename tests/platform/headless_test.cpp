@@ -229,13 +229,15 @@ TEST_F(ScriptFixture, DelayAndIdleOnlyMoveTheVirtualClock) {
 TEST_F(ScriptFixture, ClicksCountAtTheirPositionAndMickeysFollowTheSpeed) {
   use("click 11 21\nrclick 640 350\nmickeys -16 -32\n");
   pc::MouseRegs r;
+  pc::key_pressed();                     // the click comes at this poll
   r.ax = 6;
   r.bx = 0;
-  pc::int33(r);                          // the click comes at this poll
+  pc::int33(r);                          // and its release at this one
   EXPECT_EQ(r.bx, 1);
   EXPECT_EQ(r.cx, 10);
   EXPECT_EQ(r.dx, 20);
   pc::key_pressed();                     // polled and found nothing
+  pc::key_pressed();                     // the right click
   r.ax = 6;
   r.bx = 1;
   pc::int33(r);
@@ -246,6 +248,30 @@ TEST_F(ScriptFixture, ClicksCountAtTheirPositionAndMickeysFollowTheSpeed) {
   pc::key_pressed();                     // default speed 8 and 16 mickeys per 8 pixels
   EXPECT_EQ(pc::mouse_state().x, 623);
   EXPECT_EQ(pc::mouse_state().y, 183);
+}
+
+TEST_F(ScriptFixture, AClickHoldsItsButtonForOnePoll) {
+  use("click 11 21\nrclick 5 5\npress left\nrelease left\n");
+  auto buttons = [] {
+    pc::MouseRegs r;
+    r.ax = 3;
+    pc::int33(r);
+    return r.bx;
+  };
+  EXPECT_EQ(buttons(), 1);               // the click is applied at this poll, held
+  EXPECT_EQ(pc::mouse_state().x, 10);
+  EXPECT_EQ(buttons(), 0);               // and comes up at the next
+  EXPECT_FALSE(pc::backend().input_exhausted());
+  pc::key_pressed();                     // polled and found nothing: the release is taken in
+  EXPECT_EQ(buttons(), 2);               // the right click, held
+  EXPECT_EQ(buttons(), 0);
+  pc::key_pressed();
+  EXPECT_EQ(buttons(), 1);               // press: down until the release step
+  EXPECT_EQ(buttons(), 1);
+  pc::key_pressed();
+  EXPECT_EQ(buttons(), 0);
+  pc::key_pressed();
+  EXPECT_TRUE(pc::backend().input_exhausted());
 }
 
 TEST(HeadlessRun, UsedUpScriptEndsWithCode70AndWritesTheExitScreen) {
