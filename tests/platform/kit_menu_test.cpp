@@ -15,6 +15,7 @@
 #include "platform/kit/window.h"
 #include "platform/mouse.h"
 #include "platform/video.h"
+#include "support/step_backend.h"
 
 namespace {
 
@@ -95,32 +96,8 @@ kit::MenuPtr build_menu() {
   return m;
 }
 
-// Input that comes one step at a time, as from a script: a step is taken in only after
-// the program has polled and found nothing since the last one. The run ends (code 70)
-// when the steps are used up and the program keeps waiting.
-struct StepBackend : pc::Backend {
-  std::deque<std::function<void()>> steps;
-  bool settled = true, polled = false;
-  uint64_t t = 0;
-  void poll_input() override {
-    if (!settled) {
-      polled = true;
-      return;
-    }
-    if (steps.empty()) return;
-    auto f = steps.front();
-    steps.pop_front();
-    f();
-    settled = polled = false;
-  }
-  void wait_event(unsigned ms) override {
-    if (polled) settled = true;
-    t += ms;
-  }
-  bool input_exhausted() override { return settled && steps.empty(); }
-  uint64_t now_ms() override { return t; }
-  void delay(unsigned ms) override { t += ms; }
-};
+// Input that comes one step at a time, as from a script.
+using testsupport::StepBackend;
 
 class KitMenu : public ::testing::Test {
  protected:
@@ -397,7 +374,7 @@ TEST_F(KitMenu, MouseClicksChooseOpenAndRightClickActsAsEsc) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto be = std::make_unique<StepBackend>();
+    auto be = std::make_unique<StepBackend>(true);
     for (const auto& s : c.steps) be->steps.push_back(s);
     StepBackend* raw = be.get();
     pc::set_backend(std::move(be));
@@ -410,7 +387,7 @@ TEST_F(KitMenu, MouseClicksChooseOpenAndRightClickActsAsEsc) {
   }
   // Without mouse support in menus the clicks are not seen.
   kit::MENU_MOUSE = false;
-  auto be = std::make_unique<StepBackend>();
+  auto be = std::make_unique<StepBackend>(true);
   be->steps = {click(41, 4), key(ESC)};
   pc::set_backend(std::move(be));
   char ch = 0;
