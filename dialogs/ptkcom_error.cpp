@@ -38,7 +38,7 @@ std::vector<std::string> error_lines(const std::string& message, int& width) {
 }  // namespace
 
 void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT) {
-  bool switched = GRAPH_MODE == GRAPHIC;
+  bool switched = GRAPH_MODE == T_GRAPH_MODE::GRAPHIC;
   if (switched) PTKCOM_SAVE_GRAPH();
   int width = 0;
   std::vector<std::string> lines = error_lines(MESSAGE, width);

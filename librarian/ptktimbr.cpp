@@ -5,6 +5,7 @@
 
 #include "device/ptkint.h"
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
 #include "librarian/read_screen.h"
 #include "platform/kit/text.h"

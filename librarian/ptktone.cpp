@@ -4,6 +4,7 @@
 // stored before it stay.
 #include "device/ptkint.h"
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
 #include "librarian/read_screen.h"
 #include "platform/halt.h"

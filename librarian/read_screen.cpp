@@ -1,9 +1,12 @@
 #include "librarian/read_screen.h"
 
+#include "dialogs/menus.h"
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "platform/halt.h"
+#include "platform/keyboard.h"
 #include "platform/kit/text.h"
-#include "shell/ptkinit.h"
+#include "store/command_codes.h"
 #include "store/settings.h"
 
 namespace ptk {
@@ -54,14 +57,13 @@ bool choose_range(const RangeChoice& c, uint32_t& start, uint32_t& end) {
 }
 
 bool choose_destination(int& part) {
-  constexpr long PART_1 = 66, PART_8 = 73, INTERNAL = 74;
   char ch = 0;
   const long key = kit::MENUCHOICE(TONE_WRITE_MENU, ch);
   kit::ERASEMENU(TONE_WRITE_MENU, false);
-  if (ch == 27) return false;
-  if (key >= PART_1 && key <= PART_8)
-    part = int(key - PART_1);
-  else if (key == INTERNAL)
+  if (ch == pc::keys::CH_ESC) return false;
+  if (key >= cmd::WRITE_PART_1 && key <= cmd::WRITE_PART_8)
+    part = int(key - cmd::WRITE_PART_1);
+  else if (key == cmd::WRITE_INTERNAL)
     part = -1;
   else
     return false;

@@ -10,9 +10,10 @@
 #include "platform/halt.h"
 #include "platform/kit/window.h"
 #include "screens/egamouse.h"
-#include "shell/ptkhelp.h"
+#include "help/ptkhelp.h"
 #include "shell/version.h"
 #include "store/library.h"
+#include "store/report.h"
 #include "store/settings.h"
 
 namespace ptk {
@@ -37,7 +38,7 @@ void prepare_graphics() {
   pc::INITGRAPH(driver, mode, "");
   pc::RESTORECRTMODE();
   kit::CLRSCR();
-  GRAPH_MODE = TEXT;
+  GRAPH_MODE = T_GRAPH_MODE::TEXT;
 }
 
 kit::WindowPtr show_banner() {
@@ -60,7 +61,19 @@ void enable_mouse_support() {
   kit::ENABLEENTRYMOUSE();
   kit::ENABLEHELPMOUSE();
 }
+bool help_leaves_graphic() {
+  if (GRAPH_MODE == T_GRAPH_MODE::TEXT) return false;
+  PTKCOM_SAVE_GRAPH();
+  return true;
+}
 }  // namespace
+
+void PTKINIT_HOOKS() {
+  set_store_reporter(PTKCOM_ERROR);
+  set_ptkint_reporter(nullptr);   // the error window, without abort
+  HELP_LEAVE_GRAPHIC = help_leaves_graphic;
+  HELP_BACK_TO_GRAPHIC = PTKCOM_RESTORE_GRAPH;
+}
 
 void PTKINIT_INIT() {
   set_up_text_screen();

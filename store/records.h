@@ -38,7 +38,7 @@ struct T_TONE_RECORD {
   uint8_t FLAG;   // 0 live, not 0 deleted
 };
 
-enum T_ASSIGN : uint8_t { SINGLE_LAST = 0, SINGLE_FIRST = 1, MULTI_LAST = 2, MULTI_FIRST = 3 };
+enum class T_ASSIGN : uint8_t { SINGLE_LAST = 0, SINGLE_FIRST = 1, MULTI_LAST = 2, MULTI_FIRST = 3 };
 
 struct T_TIMBRE_RECORD {
   uint8_t TONE_GROUP, TONE_NUMBER, KEY_SHIFT, FINE_TUNE, BENDER_RANGE, ASSIGN_MODE,

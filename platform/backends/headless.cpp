@@ -1,6 +1,7 @@
 #include "platform/backends/headless.h"
 
 #include "platform/backends/screen_files.h"
+#include "platform/exit_codes.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -13,7 +14,6 @@ namespace pc {
 
 namespace {
 
-constexpr int EXIT_USED_UP = 70, EXIT_EXPECT_FAILED = 71, EXIT_STEP_FAILED = 74;
 constexpr uint64_t VAIN_WAIT_MS = 60000;
 
 // What the text page shows at 1-based (row, col) over `n` cells, as UTF-8.
