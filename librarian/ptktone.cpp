@@ -3,13 +3,13 @@
 // duplicate name; a read that the D10 does not answer stops at that tone, and the tones
 // stored before it stay.
 #include "device/ptkint.h"
+#include "dialogs/menus.h"
 #include "dialogs/ptkcom.h"
 #include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
 #include "librarian/read_screen.h"
 #include "platform/halt.h"
 #include "platform/kit/edit.h"
-#include "shell/ptkinit.h"
 #include "store/library.h"
 #include "store/settings.h"
 

@@ -1,9 +1,9 @@
 // The read-source menu: a bar "Read Tones" (or Timbres) with Internal and Temporary,
 // built for one choice and disposed of afterwards.
-#include "librarian/ptklib.h"
-#include "platform/kit/menu.h"
 #include "dialogs/menus.h"
+#include "librarian/ptklib.h"
 #include "platform/keyboard.h"
+#include "platform/kit/menu.h"
 #include "store/command_codes.h"
 #include "store/settings.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/backend.h"
 #include "platform/backends/headless.h"
-#include "platform/backends/script.h"
 #include "platform/backends/screen_files.h"
+#include "platform/backends/script.h"
 #include "platform/backends/sdl_backend.h"
 #include "platform/exit_codes.h"
 #include "platform/halt.h"

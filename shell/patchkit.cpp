@@ -7,13 +7,13 @@
 #include <string>
 
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "screens/egamouse.h"
 #include "shell/host.h"
-#include "help/ptkhelp.h"
 #include "shell/ptkinit.h"
 #include "shell/version.h"
 #include "store/command_codes.h"

@@ -6,11 +6,11 @@
 
 #include "device/ptkint.h"
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "platform/graph.h"
 #include "platform/halt.h"
 #include "platform/kit/window.h"
 #include "screens/egamouse.h"
-#include "help/ptkhelp.h"
 #include "shell/version.h"
 #include "store/library.h"
 #include "store/report.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "store/namelist.h"
 #include "platform/record_file.h"
+#include "store/namelist.h"
 #include "store/records.h"
 
 namespace ptk {

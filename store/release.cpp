@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/record_file.h"
 #include "store/library.h"
 #include "store/namelist.h"
-#include "platform/record_file.h"
 #include "store/report.h"
 #include "store/settings.h"
 

@@ -6,13 +6,13 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "platform/kit/colors.h"
 #include "platform/kit/help.h"
 #include "platform/kit/kit_help_data.h"
 #include "platform/kit/kit_help_format.h"
 #include "platform/kit/pick.h"
 #include "platform/kit/window.h"
-#include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/video.h"
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/keyboard.h"
 #include "platform/kit/edit.h"
 #include "platform/kit/field_edit.h"
-#include "platform/keyboard.h"
 #include "platform/video.h"
 
 namespace kit {

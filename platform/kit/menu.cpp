@@ -18,10 +18,10 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/keyboard.h"
 #include "platform/kit/colors.h"
 #include "platform/kit/kit_window_draw.h"
 #include "platform/kit/window.h"
-#include "platform/keyboard.h"
 #include "platform/mouse.h"
 
 namespace kit {

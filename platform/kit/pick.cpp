@@ -21,11 +21,11 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/kit/pick.h"
+#include "platform/keyboard.h"
 #include "platform/kit/colors.h"
+#include "platform/kit/pick.h"
 #include "platform/kit/text.h"
 #include "platform/kit/window.h"
-#include "platform/keyboard.h"
 #include "platform/video.h"
 
 namespace kit {

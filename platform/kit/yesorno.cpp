@@ -4,9 +4,9 @@
 // keys are ignored. The answer is echoed after the prompt.
 #include <cctype>
 
+#include "platform/keyboard.h"
 #include "platform/kit/edit.h"
 #include "platform/kit/window.h"
-#include "platform/keyboard.h"
 
 namespace kit {
 

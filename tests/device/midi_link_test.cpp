@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "device_fixture.h"
-#include "shell/host.h"
 #include "platform/midi/trace_link.h"
+#include "shell/host.h"
 #include "support/support.h"
 
 using namespace devtest;

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/kit/edit.h"
@@ -19,11 +20,10 @@
 #include "platform/kit/pick.h"
 #include "platform/kit/window.h"
 #include "platform/video.h"
-#include "help/ptkhelp.h"
 #include "shell/ptkinit.h"
 #include "store/settings.h"
-#include "support/support.h"
 #include "support/step_backend.h"
+#include "support/support.h"
 
 namespace fs = std::filesystem;
 using testsupport::make_temp_dir;
