@@ -15,6 +15,7 @@ namespace ptk {
 
 void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT);
 bool PTKCOM_YES_NO(const std::string& QUESTION);
+// A name prompt: it takes only the characters the D10 can show (IS_NAME_CHAR).
 void PTKCOM_READ_STRING(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, std::string& S);
 void PTKCOM_TEXT_WINDOW(kit::WindowPtr& W, uint8_t ROW, const std::string& MESSAGE,
                         uint8_t COLOR_WINDOW, uint8_t COLOR_FRAME);

@@ -5,6 +5,7 @@
 #include "platform/kit/edit.h"
 #include "platform/kit/text.h"
 #include "platform/kit/window.h"
+#include "store/records.h"
 #include "store/settings.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ void PTKCOM_READ_STRING(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, 
   bool escaped = false;
   const uint8_t wattr = SETTINGS.COLOR_QUESTION_WINDOW;
   kit::READSTRING(PROMPT, ROW + 1, start + 1, MAXLEN, wattr, SETTINGS.COLOR_QUESTION_LABEL,
-                  wattr, escaped, S);
+                  wattr, escaped, S, IS_NAME_CHAR);
   kit::KILLWINDOW(w);
 }
 

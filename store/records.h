@@ -12,6 +12,10 @@ namespace ptk {
 using T_BYTE_NAME = uint8_t[10];
 using T_NAME = std::string;   // at most 10 characters; in the name lists always exactly 10
 
+// The characters the D10 can show, the only ones a name prompt takes: printable ASCII.
+// (Bytes outside it that come from a damaged file are masked to 7 bits on the way out.)
+constexpr bool IS_NAME_CHAR(uint8_t ch) { return ch >= 0x20 && ch <= 0x7E; }
+
 #pragma pack(push, 1)
 struct T_PARTIAL_RECORD {
   uint8_t WG_PITCH_COARSE, WG_PITCH_FINE, WG_PITCH_KEYFOLLOW, WG_PITCH_BENDER,

@@ -206,8 +206,9 @@ bool parse_long(const std::string& s, long& out) {
 }  // namespace
 
 void READSTRING(const std::string& prompt, int row, int col, int maxlen, uint8_t fattr,
-                uint8_t pattr, uint8_t cattr, bool& escaped, std::string& s) {
+                uint8_t pattr, uint8_t cattr, bool& escaped, std::string& s, CharFilter accept) {
   field::Def def;
+  if (accept) def.filter = [accept](uint8_t& ch, size_t, const std::string&) { return accept(ch); };
   def.maxlen = std::clamp(maxlen, 0, 255);
   def.attr = fattr;
   def.cattr = cattr;

@@ -142,6 +142,16 @@ TEST_F(Dialogs, StringPromptKeepsTheTextOnEscAndTrimsIt) {
   EXPECT_EQ(s, "BASS2");
 }
 
+// A name reaches the D10 as it was typed: keys the D10 cannot show are refused.
+TEST_F(Dialogs, TheNamePromptTakesOnlyPrintableAscii) {
+  std::string s = "";
+  answer_with({pc::key_word_for_char('A'), 0x0082, 0x00F7, 0x007F, 0x1E01,
+               pc::key_word_for_char('~'), pc::key_word_for_char(' '),
+               pc::key_word_for_char('z'), pc::keys::ENTER});
+  ptk::PTKCOM_READ_STRING("Enter new name: ", 10, 10, s);
+  EXPECT_EQ(s, "A~ z");
+}
+
 TEST_F(Dialogs, PickingFromAnEmptyListReportsAndGivesNothing) {
   AnsweringBackend* b = answer_with({KEY_N});
   ptk::P_TONE_M_RECORD ret = reinterpret_cast<ptk::P_TONE_M_RECORD>(1);
