@@ -68,14 +68,11 @@ void PTKHELP_HELP(uint8_t UNIT_CODE, void* ID_PTR, uint16_t HELP_INDEX) {
   }
   uint16_t topic = UNIT_CODE == UNIT_PICK ? PICK_HELP : HELP_INDEX;
   const bool switched = HELP_LEAVE_GRAPHIC && HELP_LEAVE_GRAPHIC();
-  const bool shadow = kit::SHADOW;
-  const uint8_t shadow_attr = kit::SHADOWATTR;
-  kit::SHADOWATTR = SETTINGS.COLOR_HELP_SHADOW;
-  kit::SHADOW = true;
-  if (!kit::SHOWHELP(HELP, topic) && !kit::SHOWHELP(HELP, 1))
-    STORE_REPORT("PTKHELP 2 - Help display error", false);
-  kit::SHADOW = shadow;
-  kit::SHADOWATTR = shadow_attr;
+  {
+    kit::ShadowScope help_shadow(SETTINGS.COLOR_HELP_SHADOW);
+    if (!kit::SHOWHELP(HELP, topic) && !kit::SHOWHELP(HELP, 1))
+      STORE_REPORT("PTKHELP 2 - Help display error", false);
+  }
   if (switched && HELP_BACK_TO_GRAPHIC) HELP_BACK_TO_GRAPHIC();
 }
 

@@ -11,22 +11,11 @@
 
 namespace ptk {
 
-ReadShadow::ReadShadow() : shadow_(kit::SHADOW), attr_(kit::SHADOWATTR) {
-  kit::SHADOW = true;
-  kit::SHADOWATTR = SETTINGS.COLOR_ERROR_SHADOW;
-}
-
-ReadShadow::~ReadShadow() {
-  kit::SHADOW = shadow_;
-  kit::SHADOWATTR = attr_;
-}
+ReadShadow::ReadShadow() : kit::ShadowScope(SETTINGS.COLOR_ERROR_SHADOW) {}
 
 kit::WindowPtr open_read_screen(const std::string& title) {
-  kit::WindowPtr w = nullptr;
   const uint8_t attr = SETTINGS.COLOR_EDIT1_BACKGROUND;
-  if (!kit::MAKEWINDOW(w, 1, 1, 80, 25, false, true, true, attr, attr, attr, "") ||
-      !kit::DISPLAYWINDOW(w))
-    pc::halt(EXIT_PICK_WINDOW);
+  kit::WindowPtr w = PTKCOM_OPEN_WINDOW(1, 1, 80, 25, attr, attr, attr, "", EXIT_PICK_WINDOW, false);
   kit::FASTWRITE(kit::CENTER(title, 80), 1, 1, SETTINGS.COLOR_EDIT1_PROMPT);
   return w;
 }
@@ -71,12 +60,9 @@ bool choose_destination(int& part) {
 }
 
 kit::WindowPtr open_progress(const std::string& header) {
-  kit::WindowPtr w = nullptr;
-  if (!kit::MAKEWINDOW(w, 20, 10, 61, 12, true, true, true, SETTINGS.COLOR_EDIT1_BACKGROUND,
-                       SETTINGS.COLOR_EDIT1_FRAME, SETTINGS.COLOR_EDIT1_TITLE, header) ||
-      !kit::DISPLAYWINDOW(w))
-    pc::halt(EXIT_PICK_WINDOW);
-  return w;
+  return PTKCOM_OPEN_WINDOW(20, 10, 61, 12, SETTINGS.COLOR_EDIT1_BACKGROUND,
+                            SETTINGS.COLOR_EDIT1_FRAME, SETTINGS.COLOR_EDIT1_TITLE, header,
+                            EXIT_PICK_WINDOW);
 }
 
 void show_progress(const std::string& label) {

@@ -45,11 +45,8 @@ kit::WindowPtr show_banner() {
   kit::SHADOW = SETTINGS.MM_SHADOW;
   kit::SHADOWATTR = SETTINGS.COLOR_ERROR_SHADOW;
   kit::HIDDENCURSOR();
-  kit::WindowPtr banner = nullptr;
   const uint8_t wattr = SETTINGS.COLOR_ERROR_WINDOW, fattr = SETTINGS.COLOR_ERROR_FRAME;
-  if (!kit::MAKEWINDOW(banner, 12, 10, 68, 12, true, true, true, wattr, fattr, fattr, "") ||
-      !kit::DISPLAYWINDOW(banner))
-    pc::halt(EXIT_WINDOW);
+  kit::WindowPtr banner = PTKCOM_OPEN_WINDOW(12, 10, 68, 12, wattr, fattr, fattr, "");
   kit::FASTWRITE(PATCHKIT_VERSION, 11, 18, wattr);
   return banner;
 }

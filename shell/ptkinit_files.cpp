@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/menus.h"
+#include "dialogs/ptkcom.h"
 #include "platform/exit_codes.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
@@ -78,21 +79,15 @@ void PTKINIT_FILES() {
 
 void PTKINIT_CHANGE_PATH() {
   const uint8_t body = SETTINGS.COLOR_QUESTION_WINDOW, frame = SETTINGS.COLOR_QUESTION_FRAME;
-  bool shadow = kit::SHADOW;
-  uint8_t shadow_attr = kit::SHADOWATTR;
-  kit::SHADOW = true;
-  kit::SHADOWATTR = SETTINGS.COLOR_ERROR_SHADOW;
-  kit::WindowPtr w = nullptr;
-  if (!kit::MAKEWINDOW(w, 10, 10, 70, 13, true, true, true, body, frame, frame, "") ||
-      !kit::DISPLAYWINDOW(w))
-    pc::halt(EXIT_WINDOW);
-  kit::FASTWRITEWINDOW(kit::CENTER("Enter new path", 58), 1, 1, body);
   std::string path = kit::JUSTPATHNAME(SETTINGS.NAME_PATCH.str());
   bool escaped = false;
-  kit::READSTRING("", 12, 11, 58, body, body, body, escaped, path);
-  kit::SHADOW = shadow;
-  kit::SHADOWATTR = shadow_attr;
-  kit::KILLWINDOW(w);
+  {
+    kit::ShadowScope shadow(SETTINGS.COLOR_ERROR_SHADOW);
+    kit::WindowPtr w = PTKCOM_OPEN_WINDOW(10, 10, 70, 13, body, frame, frame, "");
+    kit::FASTWRITEWINDOW(kit::CENTER("Enter new path", 58), 1, 1, body);
+    kit::READSTRING("", 12, 11, 58, body, body, body, escaped, path);
+    kit::KILLWINDOW(w);
+  }
   if (escaped) return;
   // The directory is taken as typed: host names are not cut to fit an old file system.
   move_into(SETTINGS.NAME_PATCH, path);
