@@ -35,16 +35,22 @@ using kit::Vertical;
 
 const char* const WRITE_HELP = "Write the timbre/tone to the indicated part.";
 const SubDef TONE_WRITE = {7, 10, Horizontal, MENU_FRAME1, false, "", {
-    {"Part 1", 2, 6, cmd::WRITE_PART_1, WRITE_HELP}, {"Part 2", 9, 6, cmd::WRITE_PART_2, WRITE_HELP},
-    {"Part 3", 16, 6, cmd::WRITE_PART_3, WRITE_HELP}, {"Part 4", 23, 6, cmd::WRITE_PART_4, WRITE_HELP},
-    {"Part 5", 30, 6, cmd::WRITE_PART_5, WRITE_HELP}, {"Part 6", 37, 6, cmd::WRITE_PART_6, WRITE_HELP},
-    {"Part 7", 44, 6, cmd::WRITE_PART_7, WRITE_HELP}, {"Part 8", 51, 6, cmd::WRITE_PART_8, WRITE_HELP},
-    {"Internal", 58, 1, cmd::WRITE_INTERNAL, "Write the timbre/tone to the internal tone memory."}}};
+    {"Part 1", 2, 6, cmd::WRITE_PART_1, WRITE_HELP},
+    {"Part 2", 9, 6, cmd::WRITE_PART_2, WRITE_HELP},
+    {"Part 3", 16, 6, cmd::WRITE_PART_3, WRITE_HELP},
+    {"Part 4", 23, 6, cmd::WRITE_PART_4, WRITE_HELP},
+    {"Part 5", 30, 6, cmd::WRITE_PART_5, WRITE_HELP},
+    {"Part 6", 37, 6, cmd::WRITE_PART_6, WRITE_HELP},
+    {"Part 7", 44, 6, cmd::WRITE_PART_7, WRITE_HELP},
+    {"Part 8", 51, 6, cmd::WRITE_PART_8, WRITE_HELP},
+    {"Internal", 58, 1, cmd::WRITE_INTERNAL,
+     "Write the timbre/tone to the internal tone memory."}}};
 
 const SubDef QUESTION = {27, 10, Horizontal, MENU_FRAME1, false, "", {
     {"Name", 3, 1, cmd::DUPLICATE_NAME, "Change the name of the new item."},
     {"Quit", 10, 1, cmd::DUPLICATE_QUIT, "Do not add the new item."},
-    {"Replace", 17, 1, cmd::DUPLICATE_REPLACE, "Replace the item in the PATCHKIT data base with the new one."}}};
+    {"Replace", 17, 1, cmd::DUPLICATE_REPLACE,
+     "Replace the item in the PATCHKIT data base with the new one."}}};
 
 const SubDef TIMBRES = {14, 5, Vertical, MENU_FRAME2, true, "", {
     {"Delete", 1, 1, cmd::TIMBRE_DELETE, "Delete timbres from PATCHKIT."},
@@ -84,8 +90,14 @@ SubDef menu_colors(int row, const long keys[7]) {
       {"Select", 6, 1, keys[5], "The currently selected itme."},
       {"Shadow", 7, 3, keys[6], "The shadow around the menu."}}};
 }
-const long MENU1_KEYS[7] = {cmd::COLOR_MENU1_BODY, cmd::COLOR_MENU1_FRAME, cmd::COLOR_MENU1_HEADER, cmd::COLOR_MENU1_HELP, cmd::COLOR_MENU1_HILITE, cmd::COLOR_MENU1_SELECT, cmd::COLOR_MENU1_SHADOW};
-const long MENU2_KEYS[7] = {cmd::COLOR_MENU2_BODY, cmd::COLOR_MENU2_FRAME, cmd::COLOR_MENU2_HEADER, cmd::COLOR_MENU2_HELP, cmd::COLOR_MENU2_HILITE, cmd::COLOR_MENU2_SELECT, cmd::COLOR_MENU2_SHADOW};
+const long MENU1_KEYS[7] = {cmd::COLOR_MENU1_BODY,   cmd::COLOR_MENU1_FRAME,
+                            cmd::COLOR_MENU1_HEADER, cmd::COLOR_MENU1_HELP,
+                            cmd::COLOR_MENU1_HILITE, cmd::COLOR_MENU1_SELECT,
+                            cmd::COLOR_MENU1_SHADOW};
+const long MENU2_KEYS[7] = {cmd::COLOR_MENU2_BODY,   cmd::COLOR_MENU2_FRAME,
+                            cmd::COLOR_MENU2_HEADER, cmd::COLOR_MENU2_HELP,
+                            cmd::COLOR_MENU2_HILITE, cmd::COLOR_MENU2_SELECT,
+                            cmd::COLOR_MENU2_SHADOW};
 const SubDef COLOR_MENU_1 = menu_colors(8, MENU1_KEYS);
 const SubDef COLOR_MENU_2 = menu_colors(9, MENU2_KEYS);
 
