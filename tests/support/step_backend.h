@@ -38,13 +38,14 @@ struct StepBackend : pc::Backend {
   }
   uint64_t now_ms() override { return ms; }
   void delay(unsigned m) override { ms += m; }
-  // A left (0) or right (1) click on a text cell.
+  // A left (0) or right (1) click on a text cell: the button is down for one poll and
+  // comes up at the next, as with a scripted click.
   void click(int col, int row, int button) {
     steps.push_back([=] {
       pc::mouse_hw_move_to((col - 1) * 8, (row - 1) * 8);
       pc::mouse_hw_button(button, true);
-      pc::mouse_hw_button(button, false);
     });
+    steps.push_back([=] { pc::mouse_hw_button(button, false); });
     // Every driver call is an input poll: let the component's queries of this click pass.
     for (int i = 0; i < 8; ++i) steps.push_back([] {});
   }
