@@ -83,7 +83,7 @@ TEST(MainMenu, EscOnTheBarGivesCharacter27) {
   ptk::PTKINIT_MENUS();
   char ch = 0;
   choose({pc::keys::ESC}, ch);
-  EXPECT_EQ(ch, 27);
+  EXPECT_EQ(uint8_t(ch), pc::keys::CH_ESC);
 }
 
 // Every key of the menus has its own name, and the names hold exactly the keys of the
