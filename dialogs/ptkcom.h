@@ -12,7 +12,6 @@
 
 namespace ptk {
 
-
 // Makes and shows a window that is cleared and saves the screen under it (framed unless
 // FRAME is false), or ends the run with EXIT_CODE when it cannot be made or shown.
 kit::WindowPtr PTKCOM_OPEN_WINDOW(int X1, int Y1, int X2, int Y2, uint8_t WATTR, uint8_t FATTR,
