@@ -168,6 +168,18 @@ TEST_F(ToneScreen, WhatThePointerFinds) {
     PTKMOUSE_LOC(uint16_t(c.x), uint16_t(c.y), a);
     EXPECT_EQ(a ? a->HELP : -1, c.help) << c.x << "," << c.y;
   }
+  // The field found first at a point, as the loop takes it: its left edge, or -1.
+  const auto field_x1 = [](int x, int y) {
+    P_MOUSE_1 area = nullptr;
+    PTKMOUSE_LOC(uint16_t(x), uint16_t(y), area);
+    for (P_MOUSE_2 f = area ? area->ENTRIES : nullptr; f; f = f->NEXT)
+      if (f->POINT.contains(x, y)) return int(f->POINT.X1);
+    return -1;
+  };
+  EXPECT_EQ(field_x1(107, 25), -1);    // between the fields of partials 2 and 3
+  EXPECT_EQ(field_x1(400, 165), 320);  // mute fields share their borders: the lower wins
+  EXPECT_EQ(field_x1(560, 165), 480);
+  EXPECT_EQ(field_x1(640, 165), -1);   // the mute area ends at 639
   // The fields of a row point at each partial's byte.
   P_MOUSE_1 a = nullptr;
   PTKMOUSE_LOC(300, 95, a);   // TVF depth key follow
