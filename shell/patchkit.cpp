@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "platform/midi/open_midi.h"
 #include "screens/egamouse.h"
+#include "shell/patchkit.h"
 #include "shell/ptkhelp.h"
 #include "shell/ptkinit.h"
 #include "shell/version.h"

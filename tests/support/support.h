@@ -20,6 +20,10 @@ std::string read_file(const std::string& path);
 // Runs `patchkit --headless --script <script> --exit-screen <file> <extra_args>` in `dir`.
 RunResult run_patchkit(const std::string& dir, const std::string& script,
                        const std::string& extra_args = "");
+// The same with another executable (a copy of patchkit), its command line preceded by
+// `prefix` (for instance a command that runs it as another user).
+RunResult run_program(const std::string& exe, const std::string& dir, const std::string& script,
+                      const std::string& extra_args = "", const std::string& prefix = "");
 
 // Line `row` (1..25) of a screen text.
 std::string screen_line(const std::string& screen, int row);
