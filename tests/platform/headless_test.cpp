@@ -3,9 +3,6 @@
 // screen, and the platform options.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
-#include <csetjmp>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -20,50 +17,15 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/video.h"
+#include "support/shot_png.h"
 #include "support/support.h"
 
 using testing::ExitedWithCode;
 
 namespace {
 
-struct Png {
-  bool ok = false;
-  png_uint_32 w = 0, h = 0;
-  int depth = 0, color_type = 0;
-  std::vector<png_color> palette;
-  std::vector<std::vector<uint8_t>> rows;   // one byte a pixel
-};
-
-Png read_png(const std::string& path) {
-  Png r;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return r;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    r.ok = false;
-    return r;
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  png_get_IHDR(png, info, &r.w, &r.h, &r.depth, &r.color_type, nullptr, nullptr, nullptr);
-  png_colorp pal = nullptr;
-  int n = 0;
-  if (png_get_PLTE(png, info, &pal, &n)) r.palette.assign(pal, pal + n);
-  png_set_packing(png);
-  png_read_update_info(png, info);
-  r.rows.assign(r.h, std::vector<uint8_t>(r.w));
-  std::vector<png_bytep> ptrs;
-  for (auto& row : r.rows) ptrs.push_back(row.data());
-  png_read_image(png, ptrs.data());
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  r.ok = true;
-  return r;
-}
+using testsupport::Png;
+using testsupport::read_png;
 
 void fresh_text_screen() {
   pc::video().set_text_mode();
@@ -171,6 +133,25 @@ TEST(ScreenPng, BlinkAndIntensityAndThePointer) {
   pc::render_screen(pic, pc::BlinkPhase{false, true});
   EXPECT_EQ(pic.px[14 + 5][3], 0);
   EXPECT_TRUE(pc::screen_blinks());
+
+  // The video BIOS call 1003h switches between the two (BL 0: bright backgrounds); a
+  // text mode set turns blinking back on.
+  const uint64_t generation = pc::video().generation;
+  pc::video_bios_set_blink(0);
+  EXPECT_GT(pc::video().generation, generation);   // a window draws the screen again
+  pc::render_screen(pic, pc::BlinkPhase{false, true});
+  EXPECT_EQ(pic.px[0][0], 12);
+  EXPECT_EQ(pic.px[14 + 5][3], 15);                // no longer blinking
+  pc::video_bios_set_blink(2);                     // not a value of the call: ignored
+  EXPECT_FALSE(pc::video().blink);
+  pc::video_bios_set_blink(1);
+  pc::render_screen(pic, pc::BlinkPhase{});
+  EXPECT_EQ(pic.px[0][0], 4);
+  pc::video_bios_set_blink(0);
+  pc::video().set_text_mode();
+  EXPECT_TRUE(pc::video().blink);
+  pc::video().put(1, 1, ' ', 0xC0);
+  pc::video().put(2, 1, 0xDB, 0x8F);
 
   // the text pointer inverts its 8x8 driver cell: x 20, y 20 is column 3, row 3
   pc::mouse_hw_move_to(20, 20);
