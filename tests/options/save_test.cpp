@@ -154,10 +154,7 @@ struct ProgramCopy {
   ProgramCopy() {
     dir = make_temp_dir("save-exe");
     work = make_temp_dir("save-work");
-    exe = dir + "/patchkit";
-    const fs::path built = PATCHKIT_EXE;
-    fs::copy_file(built, exe);
-    fs::copy_file(built.parent_path() / "PATCHKIT.HLP", dir + "/PATCHKIT.HLP");
+    exe = testsupport::copy_of_program(dir);
     write_file(work + "/PATCHKIT.TON", "");
     write_file(work + "/PATCHKIT.TIM", "");
     head = int64_t(read_file(exe).rfind(header()));

@@ -55,6 +55,15 @@ RunResult run_program(const std::string& exe, const std::string& dir, const std:
   return r;
 }
 
+std::string copy_of_program(const std::string& dir) {
+  const fs::path built = PATCHKIT_EXE;
+  const std::string exe = dir + "/" + built.filename().string();
+  fs::copy_file(built, exe, fs::copy_options::overwrite_existing);
+  fs::copy_file(built.parent_path() / "PATCHKIT.HLP", dir + "/PATCHKIT.HLP",
+                fs::copy_options::overwrite_existing);
+  return exe;
+}
+
 std::string screen_line(const std::string& screen, int row) {
   std::istringstream in(screen);
   std::string line;

@@ -25,6 +25,10 @@ RunResult run_patchkit(const std::string& dir, const std::string& script,
 RunResult run_program(const std::string& exe, const std::string& dir, const std::string& script,
                       const std::string& extra_args = "", const std::string& prefix = "");
 
+// A copy of the built program (with its help file beside it) in `dir`: its path. Runs that
+// may reach Options > Save use one, as Save rewrites the program it runs from.
+std::string copy_of_program(const std::string& dir);
+
 // Line `row` (1..25) of a screen text.
 std::string screen_line(const std::string& screen, int row);
 
