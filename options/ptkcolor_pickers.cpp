@@ -82,8 +82,9 @@ constexpr Sample EDIT_SAMPLE = {no_begin, edit_show, REMOVE_SAMPLE};
 constexpr Sample ERROR_SAMPLE = {no_begin, error_show, REMOVE_SAMPLE};
 constexpr Sample QUESTION_SAMPLE = {no_begin, question_show, REMOVE_SAMPLE};
 
-// The text-attribute picker over a working copy of `size` colours whose entry `which`
-// is being changed; true on Enter, with the chosen attribute in `chosen`.
+// The text-attribute picker over a working copy of a colour array whose entry `which` is
+// being changed (the sample shows the copy); true on Enter, with the chosen attribute in
+// `chosen`.
 bool pick_attribute(const std::string& ST, uint8_t* work, int which, const Sample& sample,
                     uint8_t& chosen) {
   write_title(ST);
