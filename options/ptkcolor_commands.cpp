@@ -42,9 +42,9 @@ const ColorCommand COLOR_COMMANDS[] = {
     {cmd::COLOR_HELP_NORMAL, P::HELP, S.COLORS_HELP, TEATTR, "Normal help text"},
     {cmd::COLOR_HELP_SELECTED, P::HELP, S.COLORS_HELP, XSATTR, "Selected cross reference"},
     {cmd::COLOR_HELP_UNSELECTED, P::HELP, S.COLORS_HELP, XRATTR, "Unselected cross reference"},
-    {cmd::COLOR_HELP_SPECIAL_1, P::HELP, S.COLORS_HELP, SPATT1, "Special hiliteing 1"},
-    {cmd::COLOR_HELP_SPECIAL_2, P::HELP, S.COLORS_HELP, SPATT2, "Special hiliteing 2"},
-    {cmd::COLOR_HELP_SPECIAL_3, P::HELP, S.COLORS_HELP, SPATT3, "Special hiliteing 3"},
+    {cmd::COLOR_HELP_SPECIAL1, P::HELP, S.COLORS_HELP, SPATT1, "Special hiliteing 1"},
+    {cmd::COLOR_HELP_SPECIAL2, P::HELP, S.COLORS_HELP, SPATT2, "Special hiliteing 2"},
+    {cmd::COLOR_HELP_SPECIAL3, P::HELP, S.COLORS_HELP, SPATT3, "Special hiliteing 3"},
     {cmd::COLOR_HELP_HEADER, P::HELP, S.COLORS_HELP, HEATTR, "The header for the text window"},
 
     {cmd::COLOR_PICK_FRAME, P::PICK, S.COLOR_EDIT1_PICK, FRAMEATTR, "The frame around a pick list"},
@@ -64,7 +64,7 @@ const ColorCommand COLOR_COMMANDS[] = {
 
     {cmd::COLOR_QUESTION_BACKGROUND, P::QUESTION, &S.COLOR_QUESTION_WINDOW, 1, "The background for a question window"},
     {cmd::COLOR_QUESTION_FRAME, P::QUESTION, &S.COLOR_QUESTION_FRAME, 2, "The frame around a question window"},
-    {cmd::COLOR_QUESTION_QUESTION, P::QUESTION, &S.COLOR_QUESTION_LABEL, 3, "The color of the question"},
+    {cmd::COLOR_QUESTION_TEXT, P::QUESTION, &S.COLOR_QUESTION_LABEL, 3, "The color of the question"},
 };
 const size_t COLOR_COMMAND_COUNT = sizeof COLOR_COMMANDS / sizeof *COLOR_COMMANDS;
 

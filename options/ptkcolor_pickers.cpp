@@ -6,10 +6,10 @@
 // in the colours being tried.
 #include "options/ptkcolor.h"
 
+#include "help/ptkhelp.h"
 #include "platform/keyboard.h"
 #include "platform/kit/window.h"
 #include "platform/video.h"
-#include "shell/ptkhelp.h"   // GRAPH_HELP, PTKHELP_HELP (move to help/ptkhelp.h)
 #include "store/settings.h"
 
 namespace ptk {

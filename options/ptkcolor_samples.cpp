@@ -1,12 +1,11 @@
 // The samples under the text-attribute pickers: one window for help, pick lists, entry
 // screens, errors and questions (framed, cleared, saving nothing beneath, removed before
 // the next one is drawn), and a real menu for the menu colours.
+#include "dialogs/menus.h"
 #include "dialogs/ptkcom.h"
 #include "options/ptkcolor.h"
-#include "platform/halt.h"
 #include "platform/kit/menu.h"
 #include "platform/kit/window.h"
-#include "shell/ptkinit.h"   // MENU_FRAME1 (moves to dialogs/menus.h)
 #include "store/settings.h"
 
 namespace ptk {
@@ -20,9 +19,7 @@ constexpr char SW1 = '\x01', SW2 = '\x02', SW3 = '\x03';   // flexible-write swi
 
 void open_sample(uint8_t wattr, uint8_t fattr, uint8_t hattr, const std::string& header) {
   REMOVE_SAMPLE();
-  if (!kit::MAKEWINDOW(W, 10, 19, 70, 23, true, true, false, wattr, fattr, hattr, header) ||
-      !kit::DISPLAYWINDOW(W))
-    pc::halt(EXIT_WINDOW);
+  W = PTKCOM_OPEN_WINDOW(10, 19, 70, 23, wattr, fattr, hattr, header, EXIT_WINDOW, true, false);
 }
 }  // namespace
 

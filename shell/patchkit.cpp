@@ -7,14 +7,15 @@
 #include <string>
 
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
 #include "options/ptkcolor.h"
 #include "platform/halt.h"
+#include "platform/keyboard.h"
 #include "platform/machine.h"
-#include "platform/midi/open_midi.h"
 #include "screens/egamouse.h"
+#include "shell/host.h"
 #include "shell/patchkit.h"
-#include "shell/ptkhelp.h"
 #include "shell/ptkinit.h"
 #include "shell/version.h"
 #include "store/command_codes.h"
@@ -26,15 +27,13 @@ int32_t KEY = 0;
 char CH = 0;
 
 namespace {
-constexpr long EXIT_ITEM = 59;
-constexpr char ESC = 27;
 
 void help_index() { PTKHELP_HELP(3, nullptr, 1); }
 
 // A colour command: the picker of its row in the colour options' table.
-template <int16_t CODE>
+template <long CODE>
 void color() {
-  PTKCOLOR_COMMAND(CODE);
+  PTKCOLOR_COMMAND(int16_t(CODE));
 }
 
 struct Command {
@@ -44,10 +43,15 @@ struct Command {
 
 // The dispatch table. A code without an entry does nothing.
 const Command COMMANDS[] = {
-    {1, help_index},
-    {44, PTKTIMBR_LOAD},      {45, PTKTIMBR_READ},     {46, PTKTIMBR_DELETE},
-    {49, PTKTONE_LOAD_D10},   {50, PTKTONE_READ_D10},  {51, PTKTONE_DELETE},
-    {53, PTKMISC_TEXT},       {54, PTKMISC_RELEASE},
+    {cmd::HELP, help_index},
+    {cmd::TIMBRE_LOAD, PTKTIMBR_LOAD},
+    {cmd::TIMBRE_READ, PTKTIMBR_READ},
+    {cmd::TIMBRE_DELETE, PTKTIMBR_DELETE},
+    {cmd::TONE_LOAD, PTKTONE_LOAD_D10},
+    {cmd::TONE_READ, PTKTONE_READ_D10},
+    {cmd::TONE_DELETE, PTKTONE_DELETE},
+    {cmd::MISC_TEXT, PTKMISC_TEXT},
+    {cmd::MISC_RELEASE, PTKMISC_RELEASE},
     {cmd::OPTIONS_SAVE, PTKCOLOR_SAVE},
     {cmd::COLOR_EDIT_BACKGROUND, color<cmd::COLOR_EDIT_BACKGROUND>},
     {cmd::COLOR_EDIT_WHITE_KEYS, color<cmd::COLOR_EDIT_WHITE_KEYS>},
@@ -76,9 +80,9 @@ const Command COMMANDS[] = {
     {cmd::COLOR_HELP_NORMAL, color<cmd::COLOR_HELP_NORMAL>},
     {cmd::COLOR_HELP_SELECTED, color<cmd::COLOR_HELP_SELECTED>},
     {cmd::COLOR_HELP_UNSELECTED, color<cmd::COLOR_HELP_UNSELECTED>},
-    {cmd::COLOR_HELP_SPECIAL_1, color<cmd::COLOR_HELP_SPECIAL_1>},
-    {cmd::COLOR_HELP_SPECIAL_2, color<cmd::COLOR_HELP_SPECIAL_2>},
-    {cmd::COLOR_HELP_SPECIAL_3, color<cmd::COLOR_HELP_SPECIAL_3>},
+    {cmd::COLOR_HELP_SPECIAL1, color<cmd::COLOR_HELP_SPECIAL1>},
+    {cmd::COLOR_HELP_SPECIAL2, color<cmd::COLOR_HELP_SPECIAL2>},
+    {cmd::COLOR_HELP_SPECIAL3, color<cmd::COLOR_HELP_SPECIAL3>},
     {cmd::COLOR_HELP_HEADER, color<cmd::COLOR_HELP_HEADER>},
     {cmd::COLOR_PICK_FRAME, color<cmd::COLOR_PICK_FRAME>},
     {cmd::COLOR_PICK_UNSELECTED, color<cmd::COLOR_PICK_UNSELECTED>},
@@ -94,11 +98,14 @@ const Command COMMANDS[] = {
     {cmd::COLOR_ERROR_FRAME, color<cmd::COLOR_ERROR_FRAME>},
     {cmd::COLOR_QUESTION_BACKGROUND, color<cmd::COLOR_QUESTION_BACKGROUND>},
     {cmd::COLOR_QUESTION_FRAME, color<cmd::COLOR_QUESTION_FRAME>},
-    {cmd::COLOR_QUESTION_QUESTION, color<cmd::COLOR_QUESTION_QUESTION>},
+    {cmd::COLOR_QUESTION_TEXT, color<cmd::COLOR_QUESTION_TEXT>},
 };
 
 // The modules initialise themselves before the program's own code runs.
-void initialise_modules() { EGAMOUSE_INIT(); }
+void initialise_modules() {
+  PTKINIT_HOOKS();
+  EGAMOUSE_INIT();
+}
 
 bool g_started = false;   // start-up is complete, so shutdown has something to undo
 
@@ -127,7 +134,7 @@ void PATCHKIT_SELECT(int32_t key) {
   g_started = true;
   for (;;) {
     KEY = int32_t(kit::MENUCHOICE(MAIN_MENU, CH));
-    if (CH == ESC || KEY == EXIT_ITEM) break;
+    if (uint8_t(CH) == pc::keys::CH_ESC || KEY == cmd::EXIT) break;
     kit::ERASEMENUONTOSTACK(MAIN_MENU, MENU_STACK);
     PATCHKIT_SELECT(KEY);
     kit::DRAWMENUFROMSTACK(MAIN_MENU, MENU_STACK);
@@ -143,18 +150,18 @@ int patchkit_main(int argc, char** argv) {
   std::string error;
   if (!pc::parse_platform_options(argc, argv, options, error)) {
     std::fprintf(stderr, "patchkit: %s\n%s", error.c_str(), pc::platform_usage().c_str());
-    return 64;
+    return pc::EXIT_BAD_USAGE;
   }
   if (options.help) {
     std::printf("%s", pc::platform_usage().c_str());
-    return 0;
+    return ptk::EXIT_OK;
   }
   if (options.version) {
     std::printf("%s\n", ptk::PATCHKIT_VERSION);
-    return 0;
+    return ptk::EXIT_OK;
   }
-  if (options.list_midi) return pc::list_midi_ports();
+  if (options.list_midi) return ptk::list_midi_ports();
   pc::start_machine(options);
-  pc::open_midi(options);
+  ptk::open_midi(options);
   ptk::PATCHKIT_RUN();
 }

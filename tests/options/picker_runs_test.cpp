@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "support/shot_png.h"
+#include "support/png_reader.h"
 #include "support/support.h"
 
 namespace fs = std::filesystem;

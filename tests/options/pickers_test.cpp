@@ -53,7 +53,7 @@ class Pickers : public ::testing::Test {
     saved_ = ptk::SETTINGS;
     kit::TEXTMODE(3);
     pc::clear_keys();
-    ptk::GRAPH_MODE = ptk::TEXT;
+    ptk::GRAPH_MODE = ptk::T_GRAPH_MODE::TEXT;
   }
   void TearDown() override {
     ptk::SETTINGS = saved_;

@@ -11,7 +11,7 @@
 #include "options/ptkcolor_save.h"
 #include "platform/byte_file.h"
 #include "store/settings.h"
-#include "support/shot_png.h"
+#include "support/png_reader.h"
 #include "support/support.h"
 
 namespace fs = std::filesystem;

@@ -3,6 +3,7 @@
 // screen, and the platform options.
 #include <gtest/gtest.h>
 
+#include <csetjmp>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -17,7 +18,8 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/video.h"
-#include "support/shot_png.h"
+#include "support/glyph_cells.h"
+#include "support/png_reader.h"
 #include "support/support.h"
 
 using testing::ExitedWithCode;
@@ -106,12 +108,9 @@ TEST(ScreenPng, TextScreenIsAPalettePictureOfTheCells) {
     EXPECT_EQ(p.palette[i].green, ega[i][1]) << i;
     EXPECT_EQ(p.palette[i].blue, ega[i][2]) << i;
   }
-  const uint8_t* a = pc::font14() + 14 * 'A';
-  for (int r = 0; r < 14; ++r)
-    for (int x = 0; x < 8; ++x)
-      EXPECT_EQ(p.rows[r][x], (a[r] & (0x80 >> x)) ? 14 : 1) << r << "," << x;
-  const uint8_t* block = pc::font14() + 14 * 0xDB;
-  EXPECT_EQ(p.rows[349][639], (block[13] & 1) ? 12 : 0);
+  EXPECT_EQ(testsupport::glyph_cell_mismatch(testsupport::png_pixels(p), 0, 0, 14, 'A', 14, 1), "");
+  EXPECT_EQ(testsupport::glyph_cell_mismatch(testsupport::png_pixels(p), 632, 336, 14, 0xDB, 12, 0),
+            "");
   // the cursor: the last two rows of its cell in the foreground colour (07)
   for (int x = 8; x < 16; ++x) {
     EXPECT_EQ(p.rows[12][x], 7);
@@ -210,13 +209,15 @@ TEST_F(ScriptFixture, DelayAndIdleOnlyMoveTheVirtualClock) {
 TEST_F(ScriptFixture, ClicksCountAtTheirPositionAndMickeysFollowTheSpeed) {
   use("click 11 21\nrclick 640 350\nmickeys -16 -32\n");
   pc::MouseRegs r;
+  pc::key_pressed();                     // the click comes at this poll
   r.ax = 6;
   r.bx = 0;
-  pc::int33(r);                          // the click comes at this poll
+  pc::int33(r);                          // and its release at this one
   EXPECT_EQ(r.bx, 1);
   EXPECT_EQ(r.cx, 10);
   EXPECT_EQ(r.dx, 20);
   pc::key_pressed();                     // polled and found nothing
+  pc::key_pressed();                     // the right click
   r.ax = 6;
   r.bx = 1;
   pc::int33(r);
@@ -227,6 +228,30 @@ TEST_F(ScriptFixture, ClicksCountAtTheirPositionAndMickeysFollowTheSpeed) {
   pc::key_pressed();                     // default speed 8 and 16 mickeys per 8 pixels
   EXPECT_EQ(pc::mouse_state().x, 623);
   EXPECT_EQ(pc::mouse_state().y, 183);
+}
+
+TEST_F(ScriptFixture, AClickHoldsItsButtonForOnePoll) {
+  use("click 11 21\nrclick 5 5\npress left\nrelease left\n");
+  auto buttons = [] {
+    pc::MouseRegs r;
+    r.ax = 3;
+    pc::int33(r);
+    return r.bx;
+  };
+  EXPECT_EQ(buttons(), 1);               // the click is applied at this poll, held
+  EXPECT_EQ(pc::mouse_state().x, 10);
+  EXPECT_EQ(buttons(), 0);               // and comes up at the next
+  EXPECT_FALSE(pc::backend().input_exhausted());
+  pc::key_pressed();                     // polled and found nothing: the release is taken in
+  EXPECT_EQ(buttons(), 2);               // the right click, held
+  EXPECT_EQ(buttons(), 0);
+  pc::key_pressed();
+  EXPECT_EQ(buttons(), 1);               // press: down until the release step
+  EXPECT_EQ(buttons(), 1);
+  pc::key_pressed();
+  EXPECT_EQ(buttons(), 0);
+  pc::key_pressed();
+  EXPECT_TRUE(pc::backend().input_exhausted());
 }
 
 TEST(HeadlessRun, UsedUpScriptEndsWithCode70AndWritesTheExitScreen) {

@@ -1,24 +1,11 @@
-// A reader of the headless backend's `shot` pictures: 640x350 palette PNGs, read as one
-// colour number a pixel.
-#pragma once
-#include <png.h>
+#include "support/png_reader.h"
 
 #include <csetjmp>
 #include <cstdio>
-#include <string>
-#include <vector>
 
 namespace testsupport {
 
-struct Png {
-  bool ok = false;
-  png_uint_32 w = 0, h = 0;
-  int depth = 0, color_type = 0;
-  std::vector<png_color> palette;
-  std::vector<std::vector<uint8_t>> rows;   // one byte a pixel
-};
-
-inline Png read_png(const std::string& path) {
+Png read_png(const std::string& path) {
   Png r;
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return r;
@@ -27,8 +14,7 @@ inline Png read_png(const std::string& path) {
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(f);
-    r.ok = false;
-    return r;
+    return Png{};
   }
   png_init_io(png, f);
   png_read_info(png, info);
