@@ -91,7 +91,7 @@ void envelope_editor(P_MOUSE_2 MOUSE, bool PITCH) {
     PTKEDIT_EDIT_GRAPH(me, MOUSE, PITCH);
     SETMOUSEXY(uint16_t(B3.X1), uint16_t(B3.Y1), uint16_t(B3.X2), uint16_t(B3.Y2));
     SETMOUSEPOSITION(x, y);
-  } while (!(stat & RIGHT));
+  } while (!(stat & BUTTON::RIGHT));
   HIDEMOUSE();
   PTKEDIT_BOX_CLOSE(box_save, B1);
   pc::PUTIMAGE(B3.X1, B3.Y1, strip_save, 0);

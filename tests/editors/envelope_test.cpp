@@ -11,7 +11,7 @@
 
 using namespace ptk;
 using screentest::px;
-using screentest::text_at;
+using screentest::shows;
 
 namespace {
 using Vertices = std::vector<std::pair<int, int>>;
@@ -146,9 +146,9 @@ TEST_F(Envelopes, TheLargeEditorShowsItsBoxGraphAndStrip) {
     std::vector<uint8_t> corner_colours;
     uint8_t border = 0, axis = 0;
     b->steps.push_back([&] {   // a look at the open editor, then the right button
-      for (int i = 0; i < 6; ++i) {
-        times.push_back(text_at(144 + 64 * i, 184, 3, SETTINGS.COLOR_MG_DATA));
-        levels.push_back(text_at(144 + 64 * i, 194, 3, SETTINGS.COLOR_MG_DATA));
+      for (size_t i = 0; i < 6; ++i) {
+        times.push_back(shows(144 + 64 * int(i), 184, c.times[i], SETTINGS.COLOR_MG_DATA));
+        levels.push_back(shows(144 + 64 * int(i), 194, c.levels[i], SETTINGS.COLOR_MG_DATA));
       }
       for (auto [x, y] : c.corners) corner_colours.push_back(px(B2.X1 + x, B2.Y1 + y));
       border = px(B1.X2, B1.Y1);
@@ -156,8 +156,8 @@ TEST_F(Envelopes, TheLargeEditorShowsItsBoxGraphAndStrip) {
     });
     press_right();
     (c.pitch ? PTKEDIT_PITCH : PTKEDIT_TV)(&field);
-    EXPECT_EQ(times, c.times);
-    EXPECT_EQ(levels, c.levels);
+    EXPECT_EQ(times, std::vector<std::string>(6)) << "times";
+    EXPECT_EQ(levels, std::vector<std::string>(6)) << "levels";
     EXPECT_EQ(corner_colours, std::vector<uint8_t>(c.corners.size(), SETTINGS.COLOR_MG_GRAPH));
     EXPECT_EQ(border, SETTINGS.COLOR_MG_LINE);
     EXPECT_EQ(axis, c.pitch ? SETTINGS.COLOR_MG_AXIS : 0);
@@ -214,8 +214,8 @@ TEST_F(Envelopes, TheSustainLevelShowsUnderBothItsColumns) {
   std::string under_p3, under_p4;
   column_drag(4, 0, -12);
   b->steps.push_back([&] {
-    under_p3 = text_at(336, 194, 3, SETTINGS.COLOR_MG_DATA);
-    under_p4 = text_at(400, 194, 3, SETTINGS.COLOR_MG_DATA);
+    under_p3 = shows(336, 194, " 62", SETTINGS.COLOR_MG_DATA);
+    under_p4 = shows(400, 194, " 62", SETTINGS.COLOR_MG_DATA);
   });
   press_right();
   T_MOUSE_2 field{field_of(0), nullptr, block, nullptr};
@@ -223,6 +223,6 @@ TEST_F(Envelopes, TheSustainLevelShowsUnderBothItsColumns) {
   pc::mouse_hw_button(1, false);
   EXPECT_EQ(block[8], 62);
   EXPECT_EQ(block[2], 30);   // the time of P3 stays
-  EXPECT_EQ(under_p3, " 62");
-  EXPECT_EQ(under_p4, " 62");
+  EXPECT_EQ(under_p3, "");
+  EXPECT_EQ(under_p4, "");
 }

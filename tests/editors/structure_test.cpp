@@ -16,7 +16,7 @@
 
 using namespace ptk;
 using screentest::px;
-using screentest::text_at;
+using screentest::shows;
 
 namespace {
 struct Seg { int x1, y1, x2, y2; };
@@ -118,7 +118,10 @@ class Structures : public edittest::EditorTest {
     P_MOUSE_2 f = pair == 0 ? a->ENTRIES : a->ENTRIES->NEXT;
     f->RTN(f);
   }
-  static std::string dat(int x, int y, int n) { return text_at(x, y, n, SETTINGS.COLOR_MG_DATA); }
+  // "" when the cells from (x, y) show TEXT in COLOR_MG_DATA.
+  static std::string dat(int x, int y, const std::string& text) {
+    return shows(x, y, text, SETTINGS.COLOR_MG_DATA);
+  }
 };
 }  // namespace
 
@@ -178,19 +181,19 @@ TEST_F(Structures, TheWaveSectionOfASynthesizerAndAPcmPartial) {
   TONE.PARTIAL_X[1].WG_PULSE_WIDTH = 100;
   TONE.PARTIAL_X[1].WG_PW_VELO = 14;
   PTKGRAPH_DRAW_MAIN(DRAW_ALL);
-  EXPECT_EQ(dat(8, WAVE_ROW_1, 36), "2   1 Bass Drum - 1*                ");
-  EXPECT_EQ(dat(8, WAVE_ROW_2, 8), "Sawtooth");
-  EXPECT_EQ(dat(88, WAVE_ROW_2, 3), "100");
-  EXPECT_EQ(dat(128, WAVE_ROW_2, 3), "  7");
-  EXPECT_EQ(dat(328, WAVE_ROW_1, 8), "Square  ");   // partials 3 and 4 of structure 0
-  EXPECT_EQ(dat(448, WAVE_ROW_2, 3), " -7");
+  EXPECT_EQ(dat(8, WAVE_ROW_1, "2   1 Bass Drum - 1*                "), "");
+  EXPECT_EQ(dat(8, WAVE_ROW_2, "Sawtooth"), "");
+  EXPECT_EQ(dat(88, WAVE_ROW_2, "100"), "");
+  EXPECT_EQ(dat(128, WAVE_ROW_2, "  7"), "");
+  EXPECT_EQ(dat(328, WAVE_ROW_1, "Square  "), "");   // partials 3 and 4 of structure 0
+  EXPECT_EQ(dat(448, WAVE_ROW_2, " -7"), "");
   // The list, from the structure area: partial 4's set first, partial 1's last.
   EXPECT_EQ(MICE_1, MOUSE_WAVE_START);
   EXPECT_EQ(MOUSE_WAVE_END->HELP, 37);
   EXPECT_EQ(wave_section(), syn(4) + syn(3) + syn(2) + pcm(1));
   // A redraw after a dialog draws the same and rewires nothing.
   PTKGRAPH_DRAW_MAIN(DRAW_AGAIN);
-  EXPECT_EQ(dat(8, WAVE_ROW_1, 14), "2   1 Bass Dru");
+  EXPECT_EQ(dat(8, WAVE_ROW_1, "2   1 Bass Dru"), "");
   EXPECT_EQ(wave_section(), syn(4) + syn(3) + syn(2) + pcm(1));
 }
 
@@ -201,8 +204,8 @@ TEST_F(Structures, AStructureChoiceRewiresTheSectionAndRedrawsTheBand) {
   // Structure 4 for the first pair: partial 1 synthesizer, partial 2 PCM.
   pick(0, {{400, 50}});
   EXPECT_EQ(TONE.S_PARTIAL_1, 4);
-  EXPECT_EQ(dat(8, WAVE_ROW_1, 8), "Square  ");
-  EXPECT_EQ(dat(8, WAVE_ROW_2, 36), "1   5 " + P_PCM[4]);
+  EXPECT_EQ(dat(8, WAVE_ROW_1, "Square  "), "");
+  EXPECT_EQ(dat(8, WAVE_ROW_2, "1   5 " + P_PCM[4]), "");
   EXPECT_EQ(wave_section(), syn(1) + pcm(2) + syn(3) + syn(4));
   P_MOUSE_1 at = nullptr;
   PTKMOUSE_LOC(200, 145, at);   // partial 2's PCM area now answers the pointer
@@ -214,7 +217,7 @@ TEST_F(Structures, AStructureChoiceRewiresTheSectionAndRedrawsTheBand) {
   pc::LINE(0, 149, 639, 149);
   pick(0, {{400, 50}});
   EXPECT_EQ(px(300, 149), 0);
-  EXPECT_EQ(dat(8, WAVE_ROW_2, 5), "1   5");
+  EXPECT_EQ(dat(8, WAVE_ROW_2, "1   5"), "");
   // Structure 8 for the second pair, then 12, then 0 again: both pairs' sets swap.
   pick(1, {{100, 90}});
   EXPECT_EQ(wave_section(), syn(1) + pcm(2) + pcm(3) + pcm(4));
@@ -238,7 +241,7 @@ TEST_F(Structures, TheWaveformSwitch) {
     T_MOUSE_2 field{{320, 140, 399, 149}, nullptr, &byte, PTKEDIT_WAVEFORM};
     PTKEDIT_WAVEFORM(&field);
     EXPECT_EQ(byte, c.after);
-    EXPECT_EQ(dat(328, WAVE_ROW_2, 8), c.text);
+    EXPECT_EQ(dat(328, WAVE_ROW_2, c.text), "");
   }
 }
 
@@ -260,7 +263,7 @@ TEST_F(Structures, ThePcmDragRunsAcrossBothBanks) {
     PTKEDIT_PCM(&field);
     EXPECT_EQ(bytes[0], c.stored0) << c.text;
     EXPECT_EQ(bytes[1], c.stored1) << c.text;
-    EXPECT_EQ(dat(8, WAVE_ROW_1, int(c.text.size())), c.text);
+    EXPECT_EQ(dat(8, WAVE_ROW_1, c.text), "");
     EXPECT_EQ(pc::mouse_state().mickeys_x, 8);
   }
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "store/records.h"
+#include "support/glyph_cells.h"
+#include "support/png_reader.h"
 #include "support/support.h"
 
 using testsupport::make_temp_dir;
@@ -50,9 +52,10 @@ std::string edit(int n) {
   return s + "key Enter\nwait 10\n";
 }
 // The right button ends the screen; the answer to the save question; out of the menus.
-std::string end_screen(const char* answer) {
+// `then`: the answers to what the save brings up (the duplicate question).
+std::string end_screen(const char* answer, const std::string& then = "") {
   return std::string("move 300 200\npress right\nwait 10\nrelease right\nwait 10\nkey ") + answer +
-         "\nwait 10\nkey Esc\nkey Esc\n";
+         "\nwait 10\n" + then + "key Esc\nkey Esc\n";
 }
 // A click that ends a drag or a picker where the pointer is.
 const std::string CLICK_HERE = "press left\nrelease left\nwait 10\n";
@@ -86,9 +89,31 @@ TEST(ToneEdit, EveryKindOfFieldIsChangedWithTheMouse) {
       "click 20 25\nwait 10\nclick 100 325\nwait 10\n" +   // pitch coarse, 1: a key, 14
       "click 280 55\nwait 10\nclick 330 75\nwait 10\nclick 62 340\nwait 10\n" +  // bias "> A1"
       "click 400 45\nwait 10\nclick 268 75\nwait 10\n" +   // TVF key follow, 4: slot 3
-      "shot edited.png\n" + end_screen("y");
+      "move 300 200\nwait 10\nshot edited.png\n" + end_screen("y");
   auto r = run_patchkit(dir, script);
   ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  // The screen as shown, before it ended: the new values in their cells.
+  const testsupport::Png shot = testsupport::read_png(dir + "/edited.png");
+  ASSERT_TRUE(shot.ok);
+  const testsupport::PixelAt px = testsupport::png_pixels(shot);
+  struct Cell { int x, y; const char* text; };
+  const Cell cells[] = {
+      {232, 1, nullptr},      // the title, in FONT14 and COLOR_MG_TITLE
+      {72, 31, "-42"},        // pitch fine, partial 2: 8 shown as 8 - 50
+      {232, 31, " 30"},       // TVF resonance, partial 1
+      {120, 81, " On"},       // bender, partial 3
+      {16, 21, " D2"},        // pitch coarse, partial 1
+      {272, 51, "> A1"},      // TVF bias point, partial 2
+      {384, 41, "   0"},      // TVF key follow, partial 4
+      {328, 171, "No Sustain"},
+      {344, 161, "Play"},     // mute, partial 1
+  };
+  for (const Cell& c : cells) {
+    if (!c.text)
+      EXPECT_EQ(testsupport::text_cells_mismatch(px, c.x, c.y, 14, "Edit Tone: Warm Pad  ", 7, 0), "");
+    else
+      EXPECT_EQ(testsupport::text_cells_mismatch(px, c.x, c.y, 8, c.text, 9, 0), "") << c.text;
+  }
   auto tones = tones_of(dir);
   ASSERT_EQ(tones.size(), 1u);
   const T_TONE_RECORD& t = tones[0];
@@ -128,8 +153,16 @@ TEST(ToneEdit, TheSaveQuestionDecidesWhereTheToneGoes) {
       {"same", edit(0) + change + end_screen("y"), {"Alpha     ", "Beta      "}, {0, 0}, 0},
       {"new", edit(0) + change + rename(typed("Gamma") + "key Enter\n") + end_screen("y"),
        {"Alpha     ", "Beta      ", "Gamma     "}, {0, 0, 0}, 2},
-      {"replace", edit(0) + change + rename(typed("Beta") + "key Enter\n") + end_screen("y") ,
+      {"replace", edit(0) + change + rename(typed("Beta") + "key Enter\n") +
+       end_screen("y", "key r\nwait 10\n"),
        {"Alpha     ", "Beta      ", "Beta      "}, {0, 1, 0}, 2},
+      {"quit", edit(0) + change + rename(typed("Beta") + "key Enter\n") +
+       end_screen("y", "key q\nwait 10\n"),
+       {"Alpha     ", "Beta      "}, {0, 0}, -1},
+      // Name: the replacement name typed in the duplicate question's prompt.
+      {"name", edit(0) + change + rename(typed("Beta") + "key Enter\n") +
+       end_screen("y", "key n\nwait 10\n" + typed("Delta") + "key Enter\nwait 10\n"),
+       {"Alpha     ", "Beta      ", "Delta     "}, {0, 0, 0}, 2},
       // Esc in the prompt keeps the name as it was: the record is written in place.
       {"esc", edit(0) + change + rename(typed("Other") + "key Esc\n") + end_screen("y"),
        {"Alpha     ", "Beta      "}, {0, 0}, 0},
@@ -137,12 +170,7 @@ TEST(ToneEdit, TheSaveQuestionDecidesWhereTheToneGoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
     std::string dir = library(std::string("edit-save-") + c.tag, {alpha, beta});
-    std::string script = c.script;
-    if (std::string(c.tag) == "replace") {
-      // The duplicate question comes after the save question: Replace.
-      script.insert(script.rfind("key Esc\nkey Esc\n"), "key r\nwait 10\n");
-    }
-    auto r = run_patchkit(dir, script);
+    auto r = run_patchkit(dir, c.script);
     ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
     auto tones = tones_of(dir);
     ASSERT_EQ(tones.size(), c.names.size());
@@ -234,8 +262,9 @@ TEST(ToneEdit, ADamagedToneOpensDrawsAndEdits) {
   T_TONE_RECORD damaged = tone_named("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 0xFF);
   damaged.FLAG = 0;
   std::string dir = library("edit-damaged", {damaged});
-  // A drag clamps the value it starts from (255) to the editor's top; the switches
-  // flip their bit; the bytes nobody edited stay as stored.
+  // A drag clamps the value it starts from (255) to the editor's top at its first poll,
+  // then moves it (8 down); the switches flip their bit; the bytes nobody edited stay
+  // as stored.
   std::string script = edit(0) + "click 20 35\nwait 10\nmickeys -50 0\n" + CLICK_HERE +
                        "click 330 175\nwait 10\nclick 330 165\nwait 10\n" + end_screen("y");
   auto r = run_patchkit(dir, script);
@@ -243,8 +272,25 @@ TEST(ToneEdit, ADamagedToneOpensDrawsAndEdits) {
   auto tones = tones_of(dir);
   ASSERT_EQ(tones.size(), 1u);
   T_TONE_RECORD expected = damaged;
-  expected.PARTIAL_X[0].WG_PITCH_FINE = 100;
+  expected.PARTIAL_X[0].WG_PITCH_FINE = 92;
   expected.ENV_MODE = 0xFE;
   expected.MUTE = 0xFE;
   EXPECT_EQ(std::memcmp(&expected, &tones[0], sizeof expected), 0);
+}
+
+TEST(ToneEdit, F1OnTheKeyboardEndsTheNoteAndShowsTheKeyboardsHelp) {
+  std::string dir = library("edit-keys-f1", {tone_named("Warm Pad  ")});
+  // The button stays down through the help: the key sounds again after it.
+  auto r = run_patchkit(dir, edit(0) + "move 100 340\nwait 10\npress left\nwait 10\nkey F1\n" +
+                                 "wait 10\nscreen help.txt\nkey Esc\nwait 10\nrelease left\n" +
+                                 "wait 10\nmove 300 200\nwait 10\n" + end_screen("n"),
+                        "--midi-trace trace.txt");
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  EXPECT_NE(screen_line(read_file(dir + "/help.txt"), 10).find("Tone: Keyboard"),
+            std::string::npos);
+  std::vector<std::string> notes;
+  for (const std::string& m : sent_in(dir))
+    if (m.rfind("90", 0) == 0) notes.push_back(m);
+  EXPECT_EQ(notes, (std::vector<std::string>{"90 26 40", "90 26 00", "90 26 40", "90 26 00",
+                                             "90 26 00"}));
 }
