@@ -15,7 +15,8 @@
 
 namespace ptk {
 
-// The key word the last picker step read.
+// The key word the last picker step read: the program's one WD, which the edit loop
+// (screens/ptkmouse.cpp) defines.
 extern uint16_t WD;
 
 // The colours of one sample window, as the window samples use them (entries 1 to 6 of
