@@ -100,6 +100,13 @@ void envelope_editor(P_MOUSE_2 MOUSE, bool PITCH) {
 }
 }  // namespace
 
+void envelope_drag_step(const T_MOUSE_EDIT& ME, P_MOUSE_2 MOUSE, bool PITCH, int DX, int DY) {
+  add_clamped(ME.X1, DX);
+  add_clamped(ME.Y1, DY);
+  PTKEDIT_GRAPH(B2, envelope_polyline(MOUSE->DATA, PITCH), PITCH);
+  point_numbers(ME, PITCH ? -50 : 0, SETTINGS.COLOR_MG_DATA_EDIT);
+}
+
 void PTKEDIT_EDIT_GRAPH(T_MOUSE_EDIT ME, P_MOUSE_2 MOUSE, bool PITCH) {
   HIDEMOUSE();
   const int ofs = PITCH ? -50 : 0;
@@ -114,12 +121,9 @@ void PTKEDIT_EDIT_GRAPH(T_MOUSE_EDIT ME, P_MOUSE_2 MOUSE, bool PITCH) {
     if (count != 0) break;
     MOUSEPOSITION(x, y);
     if (x == ox && y == oy) continue;
-    add_clamped(ME.X1, int(x) - int(ox));
-    add_clamped(ME.Y1, int(oy) - int(y));
+    envelope_drag_step(ME, MOUSE, PITCH, int(x) - int(ox), int(oy) - int(y));
     ox = x;
     oy = y;
-    PTKEDIT_GRAPH(B2, envelope_polyline(MOUSE->DATA, PITCH), PITCH);
-    point_numbers(ME, ofs, SETTINGS.COLOR_MG_DATA_EDIT);
   } while (true);
   PTKEDIT_FAST();
   point_numbers(ME, ofs, SETTINGS.COLOR_MG_DATA);

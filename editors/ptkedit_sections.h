@@ -39,6 +39,9 @@ void PTKEDIT_GRAPH_TV(P_MOUSE_2 MOUSE);
 void PTKEDIT_PITCH(P_MOUSE_2 MOUSE);         // the large editors
 void PTKEDIT_TV(P_MOUSE_2 MOUSE);
 void PTKEDIT_EDIT_GRAPH(T_MOUSE_EDIT ME, P_MOUSE_2 MOUSE, bool PITCH);
+// One movement of a drag: the point's time moved by DX and its level by DY (each clamped
+// to 0..100 and stored), the large graph drawn again and the point's numbers with it.
+void envelope_drag_step(const T_MOUSE_EDIT& ME, P_MOUSE_2 MOUSE, bool PITCH, int DX, int DY);
 
 void PTKEDIT_PICK_WAVES_X(uint8_t STRUCT, uint8_t OFS);
 void PTKEDIT_PICK_WAVES();
