@@ -64,14 +64,23 @@ class Envelopes : public edittest::EditorTest {
   }
   // Each graph box of the screen as drawn against the picture of its vertices: the
   // first column is 157 pixels wide, the others 158.
-  void expect_small_graphs(const Vertices (&pitch)[2], const Vertices (&tv)[2]) {
+  struct Graphs { Vertices pitch157, pitch158, tv157, tv158; };
+  void expect_small_graphs(const Graphs& g) {
     PTKGRAPH_DRAW_MAIN(DRAW_ALL);
     std::vector<std::vector<uint8_t>> shown;
     for (size_t box = 0; box < 12; ++box) shown.push_back(pixels(field_of(box)));
     for (size_t box = 0; box < 12; ++box) {
       const bool is_pitch = box >= 8;
-      const Vertices& v = (is_pitch ? pitch : tv)[box % 4 == 0 ? 0 : 1];
-      EXPECT_EQ(shown[box], expected_graph(field_of(box), is_pitch, v)) << "box " << box;
+      const bool narrow = box % 4 == 0;
+      const Vertices& v = is_pitch ? (narrow ? g.pitch157 : g.pitch158) : (narrow ? g.tv157 : g.tv158);
+      const std::vector<uint8_t> want = expected_graph(field_of(box), is_pitch, v);
+      const int w = field_of(box).X2 - field_of(box).X1 + 1;
+      std::string diff;
+      for (size_t i = 0; i < want.size() && diff.size() < 200; ++i)
+        if (want[i] != shown[box][i])
+          diff += "(" + std::to_string(int(i) % w) + "," + std::to_string(int(i) / w) + ": " +
+                  std::to_string(shown[box][i]) + " not " + std::to_string(want[i]) + ") ";
+      EXPECT_EQ(diff, "") << "box " << box;
     }
   }
   // A release on column c of the strip; then, for a column with a point, the pointer
@@ -104,19 +113,23 @@ TEST(EnvelopePolylines, PointsFromTheBlock) {
 TEST_F(Envelopes, TheSmallGraphsOfTheAllZeroTone) {
   // Everything at time 0 and level 0; the pitch graph sustains at 50 (its axis) for 20
   // steps, 7.48 or 7.52 pixels, and runs on along the bottom to the right edge.
-  expect_small_graphs({{{0, 30}, {0, 30}, {0, 30}, {0, 15}, {7, 15}, {7, 30}, {157, 30}},
-                       {{0, 30}, {0, 30}, {0, 30}, {0, 15}, {8, 15}, {8, 30}, {158, 30}}},
-                      {{{0, 30}, {0, 30}, {0, 30}, {0, 30}, {7, 30}, {7, 30}},
-                       {{0, 30}, {0, 30}, {0, 30}, {0, 30}, {8, 30}, {8, 30}}});
+  Graphs g;
+  g.pitch157 = {{0, 30}, {0, 30}, {0, 30}, {0, 15}, {7, 15}, {7, 30}, {157, 30}};
+  g.pitch158 = {{0, 30}, {0, 30}, {0, 30}, {0, 15}, {8, 15}, {8, 30}, {158, 30}};
+  g.tv157 = {{0, 30}, {0, 30}, {0, 30}, {0, 30}, {7, 30}, {7, 30}};
+  g.tv158 = {{0, 30}, {0, 30}, {0, 30}, {0, 30}, {8, 30}, {8, 30}};
+  expect_small_graphs(g);
 }
 
 TEST_F(Envelopes, TheSmallGraphsReachBothEndsOfEveryRange) {
   fill_envelopes({100, 100, 100, 100, 0, 100, 0, 0, 100}, {100, 100, 100, 0, 100, 100, 0, 0, 100});
   // x: 100, 200, 300, 320 and 420 steps scaled by 157/420 or 158/420, halves away from 0.
-  expect_small_graphs({{{0, 30}, {37, 0}, {75, 30}, {112, 15}, {120, 15}, {157, 0}, {157, 0}},
-                       {{0, 30}, {38, 0}, {75, 30}, {113, 15}, {120, 15}, {158, 0}, {158, 0}}},
-                      {{{0, 30}, {37, 0}, {75, 30}, {112, 0}, {120, 0}, {157, 30}},
-                       {{0, 30}, {38, 0}, {75, 30}, {113, 0}, {120, 0}, {158, 30}}});
+  Graphs g;
+  g.pitch157 = {{0, 30}, {37, 0}, {75, 30}, {112, 15}, {120, 15}, {157, 0}, {157, 0}};
+  g.pitch158 = {{0, 30}, {38, 0}, {75, 30}, {113, 15}, {120, 15}, {158, 0}, {158, 0}};
+  g.tv157 = {{0, 30}, {37, 0}, {75, 30}, {112, 0}, {120, 0}, {157, 30}};
+  g.tv158 = {{0, 30}, {38, 0}, {75, 30}, {113, 0}, {120, 0}, {158, 30}};
+  expect_small_graphs(g);
 }
 
 TEST_F(Envelopes, TheLargeEditorShowsItsBoxGraphAndStrip) {
