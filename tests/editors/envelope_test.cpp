@@ -4,24 +4,18 @@
 #include <cstring>
 #include <vector>
 
-#include "editor_fixture.h"
+#include "tone_editors_fixture.h"
 #include "editors/ptkedit_sections.h"
 #include "platform/graph.h"
 #include "screens/ptkgraph.h"
 
 using namespace ptk;
+using edittest::pixels;
 using screentest::px;
 using screentest::shows;
 
 namespace {
 using Vertices = std::vector<std::pair<int, int>>;
-
-std::vector<uint8_t> pixels(const T_POINT4& r) {
-  std::vector<uint8_t> out;
-  for (int y = r.Y1; y <= r.Y2; ++y)
-    for (int x = r.X1; x <= r.X2; ++x) out.push_back(px(x, y));
-  return out;
-}
 
 // The picture a small graph must show in r: a cleared field, the pitch graphs' zero
 // line, and the line through the given points in field coordinates.
@@ -52,16 +46,8 @@ void fill_envelopes(const uint8_t (&pitch)[9], const uint8_t (&tv)[9]) {
   }
 }
 
-class Envelopes : public edittest::EditorTest {
+class Envelopes : public edittest::ToneEditorTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    PTKEDIT_INIT();
-  }
-  void TearDown() override {
-    PTKGRAPH_FREE_MICE();
-    EditorTest::TearDown();
-  }
   // Each graph box of the screen as drawn against the picture of its vertices: the
   // first column is 157 pixels wide, the others 158.
   struct Graphs { Vertices pitch157, pitch158, tv157, tv158; };

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "editor_fixture.h"
+#include "tone_editors_fixture.h"
 #include "editors/ptkedit_sections.h"
 #include "platform/graph.h"
 #include "screens/ptkgraph.h"
@@ -15,6 +15,7 @@
 #include "store/waves.h"
 
 using namespace ptk;
+using edittest::pixels;
 using screentest::px;
 using screentest::shows;
 
@@ -35,13 +36,6 @@ const Picture PICTURES[13] = {
     {"S", "S", 'R', &RING},     {"P", "S", 'R', &RING},     {"S", "P", 'R', &RING},
     {"P", "P", 'R', &RING},
 };
-
-std::vector<uint8_t> pixels(const T_POINT4& r) {
-  std::vector<uint8_t> out;
-  for (int y = r.Y1; y <= r.Y2; ++y)
-    for (int x = r.X1; x <= r.X2; ++x) out.push_back(px(x, y));
-  return out;
-}
 
 // What a structure's picture must look like in r, drawn on a cleared page.
 std::vector<uint8_t> expected_picture(const T_POINT4& r, int s) {
@@ -98,16 +92,8 @@ Section operator+(Section a, const Section& b) {
 
 constexpr int WAVE_ROW_1 = 131, WAVE_ROW_2 = 141;
 
-class Structures : public edittest::EditorTest {
+class Structures : public edittest::ToneEditorTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    PTKEDIT_INIT();
-  }
-  void TearDown() override {
-    PTKGRAPH_FREE_MICE();
-    EditorTest::TearDown();
-  }
   // Runs the picker of pair `pair` (0, 1) with releases at the given points.
   void pick(int pair, const std::vector<std::pair<int, int>>& releases) {
     for (auto [x, y] : releases) click(x, y);
