@@ -14,6 +14,7 @@
 #include "platform/midi/open_midi.h"
 #include "screens/egamouse.h"
 #include "screens/ptkgraph.h"
+#include "screens/ptkgrapi.h"
 #include "shell/ptkhelp.h"
 #include "shell/ptkinit.h"
 #include "shell/version.h"
@@ -38,7 +39,7 @@ struct Command {
 // The dispatch table. A code without an entry does nothing.
 const Command COMMANDS[] = {
     {1, help_index},
-    {44, PTKTIMBR_LOAD},      {45, PTKTIMBR_READ},     {46, PTKTIMBR_DELETE},
+    {43, PTKTIMBR_EDIT},      {44, PTKTIMBR_LOAD},      {45, PTKTIMBR_READ},     {46, PTKTIMBR_DELETE},
     {48, PTKTONE_EDIT},       {49, PTKTONE_LOAD_D10},   {50, PTKTONE_READ_D10},  {51, PTKTONE_DELETE},
     {53, PTKMISC_TEXT},       {54, PTKMISC_RELEASE},
 };
@@ -47,6 +48,7 @@ const Command COMMANDS[] = {
 void initialise_modules() {
   EGAMOUSE_INIT();
   PTKGRAPH_INIT();
+  PTKGRAPI_INIT();
   PTKEDIT_INIT();
 }
 
