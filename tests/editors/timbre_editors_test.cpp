@@ -1,0 +1,102 @@
+// The timbre's re-centring drags, driven in-process: the pointer goes back to the
+// screen's centre before every poll, so each motion counts from there, and a value can
+// travel further in one drag than the screen is wide.
+#include <memory>
+#include <vector>
+
+#include "editors/ptkedit.h"
+#include "platform/mouse.h"
+#include "screens/egamouse.h"
+#include "store/settings.h"
+#include "support/step_backend.h"
+#include "../screens/screen_fixture.h"
+
+using namespace ptk;
+using screentest::text_at;
+
+namespace {
+class TimbreEditors : public screentest::ScreenTest {
+ protected:
+  testsupport::StepBackend* b = nullptr;
+  void SetUp() override {
+    ScreenTest::SetUp();
+    auto backend = std::make_unique<testsupport::StepBackend>();
+    b = backend.get();
+    pc::set_backend(std::move(backend));
+    pc::mouse_set_installed(true);
+    EGAMOUSE_INIT();
+    SETMOUSEXY(1, 1, 640, 350);
+  }
+  void TearDown() override {
+    pc::set_backend(pc::make_null_backend());
+    ScreenTest::TearDown();
+  }
+  // One poll's motion of dx pixels from the centre (the poll reads the releases, the
+  // next step passes with the position read), then the click that ends the drag.
+  void drag(const std::vector<int>& motions) {
+    for (int dx : motions) {
+      b->steps.push_back([=] { pc::mouse_hw_move_to(319 + dx, 174); });
+      b->steps.push_back([] {});
+    }
+    b->steps.push_back([] {
+      pc::mouse_hw_button(0, true);
+      pc::mouse_hw_button(0, false);
+    });
+  }
+};
+}  // namespace
+
+TEST_F(TimbreEditors, DragsReCentreAndClamp) {
+  struct Case {
+    const char* what;
+    EDIT_RTN rtn;
+    int x1, y1;                    // the field's corner
+    std::vector<uint8_t> start;    // the byte (and the one after it)
+    std::vector<int> motions;
+    std::vector<uint8_t> stored;
+    int text_x;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"b64 one step on", PTKEDIT_TONE_GROUP, 0, 20, {1, 63}, {1}, {2, 0}, 64, "i01"},
+      {"a click keeps b06", PTKEDIT_TONE_GROUP, 0, 20, {1, 5}, {}, {1, 5}, 64, "b06"},
+      {"two drags of 200 from a01", PTKEDIT_TONE_GROUP, 0, 20, {0, 0}, {200, 200}, {3, 63}, 64,
+       "r64"},
+      {"back below a01", PTKEDIT_TONE_GROUP, 0, 20, {0, 3}, {-2, -5}, {0, 0}, 64, "a01"},
+      {"assign to the top", PTKEDIT_ASSIGN, 0, 30, {0}, {2, 5}, {3}, 16, "4 Multi - First "},
+      {"assign down", PTKEDIT_ASSIGN, 0, 30, {2}, {-1}, {1}, 16, "2 Single - First"},
+      {"pan to the middle", PTKEDIT_PAN, 480, 30, {0}, {3, 4}, {7}, 552, "> <"},
+      {"pan past the right", PTKEDIT_PAN, 480, 30, {12}, {300, 300}, {14}, 552, " 7<"},
+      // A damaged byte: the first poll clamps it; a click before any poll keeps it.
+      {"damaged pan", PTKEDIT_PAN, 480, 30, {0xFF}, {0, -2}, {12}, 552, " 5<"},
+  };
+  for (const Case& c : cases) {
+    uint8_t bytes[2] = {c.start[0], c.start.size() > 1 ? c.start[1] : uint8_t(0)};
+    T_MOUSE_2 field{{int16_t(c.x1), int16_t(c.y1), int16_t(c.x1 + 159), int16_t(c.y1 + 9)},
+                    nullptr, bytes, c.rtn};
+    SETPIXELTOMICKEY(3, 3);
+    drag(c.motions);
+    c.rtn(&field);
+    EXPECT_EQ(bytes[0], c.stored[0]) << c.what;
+    if (c.stored.size() > 1) {
+      EXPECT_EQ(bytes[1], c.stored[1]) << c.what;
+    }
+    EXPECT_EQ(text_at(c.text_x, c.y1 + 1, int(c.text.size()), SETTINGS.COLOR_MG_DATA), c.text)
+        << c.what;
+    EXPECT_EQ(pc::mouse_state().mickeys_x, 8) << c.what;   // the fast ratio after any drag
+    EXPECT_TRUE(b->steps.empty()) << c.what;
+    b->steps.clear();
+  }
+}
+
+TEST_F(TimbreEditors, ADamagedToneReleasedBeforeAnyPollStaysAsStored) {
+  uint8_t bytes[2] = {0xFF, 0xFF};
+  T_MOUSE_2 field{{0, 20, 159, 29}, nullptr, bytes, PTKEDIT_TONE_GROUP};
+  // The release is there before the first poll.
+  pc::mouse_hw_button(0, true);
+  pc::mouse_hw_button(0, false);
+  PTKEDIT_TONE_GROUP(&field);
+  EXPECT_EQ(bytes[0], 0xFF);
+  EXPECT_EQ(bytes[1], 0xFF);
+  EXPECT_EQ(text_at(64, 21, 3, SETTINGS.COLOR_MG_DATA), "?? ");
+}
