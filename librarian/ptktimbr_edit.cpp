@@ -1,9 +1,8 @@
 // Timbres > Edit: a library timbre picked by name is edited on the timbre screen and,
-// when the user confirms, stored back: over its own record when its name is unchanged,
-// as a new record when it was renamed (the picked timbre stays as it was), after the
-// duplicate question when the new name is taken (Replace deletes the other timbre). The
-// question is asked even when nothing changed.
+// when the user confirms, stored back as edit_save.h says. The question is asked even
+// when nothing changed.
 #include "dialogs/ptkcom.h"
+#include "librarian/edit_save.h"
 #include "librarian/ptklib.h"
 #include "screens/ptkgrapi.h"
 #include "screens/ptkmouse.h"
@@ -23,20 +22,9 @@ void PTKTIMBR_EDIT() {
   P_TONE_M_RECORD tm = nullptr;
   PTKTIMBRE_PICK(TIMBRE, tm);
   if (!tm || !PTKTIMBRE_EDIT_IT()) return;
-  if (PTKCOM_NAME_STR(TIMBRE.NAME) == tm->NAME) {
-    PTKCOM_TIMBRE_WRITE_DB(TIMBRE, tm->RECNO);
-    return;
-  }
-  P_TONE_M_RECORD match = nullptr;
-  bool quit = false;
-  PTKCOM_DUP(TIMBRE_M, TIMBRE.NAME, match, quit, "Timbre");
-  if (quit) return;
-  if (match) PTKCOM_NAME_DELETE_TIMBRE(match, TIMBRE_COUNT);
-  auto* node = new T_TONE_M_RECORD;
-  node->NAME = PTKCOM_NAME_STR(TIMBRE.NAME);
-  node->RECNO = -1;
-  PTKCOM_NAME_INSERT(TIMBRE_M, node, TIMBRE_COUNT);
-  PTKCOM_TIMBRE_WRITE_DB(TIMBRE, node->RECNO);
+  store_edited_sound({TIMBRE.NAME, TIMBRE_M, TIMBRE_COUNT, "Timbre", PTKCOM_NAME_DELETE_TIMBRE,
+                      [](int32_t& recno) { PTKCOM_TIMBRE_WRITE_DB(TIMBRE, recno); }},
+                     tm);
 }
 
 }  // namespace ptk

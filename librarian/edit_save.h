@@ -1,0 +1,30 @@
+// What Tones > Edit and Timbres > Edit share once the user has answered yes to the save
+// question: the edited sound goes over the record it was picked from when its name is
+// unchanged, and otherwise is stored as a new record under its new name, after the
+// duplicate question when that name is taken (Quit stores nothing; Replace deletes the
+// other sound first). The picked sound then stays in the library as it was.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "store/namelist.h"
+#include "store/records.h"
+
+namespace ptk {
+
+struct EditedSound {
+  T_BYTE_NAME& name;                  // the name in the working record
+  P_TONE_M_RECORD& list;              // the sound's name list and its count
+  int32_t& count;
+  const char* lit;                    // "Tone" or "Timbre", for the duplicate question
+  void (*remove)(P_TONE_M_RECORD, int32_t&);   // deletes a sound from the list and file
+  std::function<void(int32_t&)> write;         // writes the working record at a number
+};
+
+// Stores the edited sound picked as TM. The right button that ended the edit screen is
+// let go while the save question is up; its release is dropped here, so that the
+// duplicate question's menu does not take it for Esc.
+void store_edited_sound(const EditedSound& s, P_TONE_M_RECORD TM);
+
+}  // namespace ptk
