@@ -67,7 +67,7 @@ std::string hex(const T_TIMBRE_RECORD& t) {
 
 std::string name_of(const uint8_t (&name)[10]) { return std::string(name, name + 10); }
 
-[[maybe_unused]] std::vector<std::string> sent_of(const std::string& dir) {
+std::vector<std::string> sent_of(const std::string& dir) {
   std::vector<std::string> sent;
   std::istringstream in(read_file(dir + "/trace.txt"));
   for (std::string line; std::getline(in, line);)
@@ -206,4 +206,132 @@ TEST(TimbreEdit, F1ShowsTheTopicOfTheAreaUnderThePointer) {
     EXPECT_NE(screen_line(read_file(dir + "/help.txt"), 10).find(c.title), std::string::npos)
         << read_file(dir + "/help.txt");
   }
+}
+
+namespace {
+// Onto the keys, hold the left button on x 100 (D of the second octave, note 38), let
+// go, leave the keys upwards.
+const std::string PLAY = "move 100 340\nwait 10\npress left\nwait 10\nrelease left\nwait 10\n"
+                         "move 300 200\nwait 10\n";
+
+// The data sets and notes sent, from the first data set on.
+std::vector<std::string> keyboard_traffic(const std::string& dir) {
+  std::vector<std::string> out;
+  for (const std::string& m : sent_of(dir))
+    if (m.rfind("F0 41 10 16 12", 0) == 0 || m.rfind("90", 0) == 0) out.push_back(m);
+  return out;
+}
+}  // namespace
+
+TEST(TimbreEdit, TheKeyboardWritesTheTimbreToPartOneWithItsLibraryTone) {
+  T_TIMBRE_RECORD library_tone = timbre_named("Strings   ");
+  library_tone.TONE_GROUP = 2;
+  library_tone.OUTPUT_LEVEL = 100;
+  library_tone.PANPOT = 7;
+  library_tone.FLAG1 = 1;
+  std::memcpy(library_tone.TONE_NAME, "Warm Pad  ", 10);
+  T_TIMBRE_RECORD own_tone = library_tone;
+  own_tone.FLAG1 = 0;
+  const std::string timbre_set =
+      "F0 41 10 16 12 03 00 00 02 00 00 00 00 00 00 00 64 07 00 00 00 00 00 00 10 F7";
+  struct Case { const char* what; T_TIMBRE_RECORD timbre; size_t sets; };
+  const Case cases[] = {{"library", library_tone, 2}, {"d10", own_tone, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string dir = library(std::string("timbre-keys-") + c.what, {c.timbre},
+                              {tone_named("Bell      "), tone_named("Warm Pad  ")});
+    auto r = run_patchkit(dir, edit(0) + PLAY + end_screen("n"), "--midi-trace trace.txt");
+    ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+    std::vector<std::string> sent = keyboard_traffic(dir);
+    ASSERT_EQ(sent.size(), c.sets + 3) << read_file(dir + "/trace.txt");
+    EXPECT_EQ(sent[0], timbre_set);
+    if (c.sets == 2) {
+      EXPECT_EQ(sent[1].substr(0, 23), "F0 41 10 16 12 04 00 00");
+      EXPECT_EQ(sent[1].substr(24, 29), "57 61 72 6D 20 50 61 64 20 20");   // Warm Pad
+    }
+    EXPECT_EQ(sent[c.sets], "90 26 40");
+    EXPECT_EQ(sent[c.sets + 1], "90 26 00");   // the button let go
+    EXPECT_EQ(sent[c.sets + 2], "90 26 00");   // the keys left
+  }
+}
+
+TEST(TimbreEdit, ALibraryToneThatIsNotThereIsReportedAndTheScreenComesBack) {
+  T_TIMBRE_RECORD t = timbre_named("Strings   ");
+  t.FLAG1 = 1;
+  std::memcpy(t.TONE_NAME, "Missing   ", 10);
+  std::string dir = library("timbre-keys-missing", {t}, {tone_named("Bell      ")});
+  auto r = run_patchkit(dir, edit(0) + "move 100 340\nwait 10\nscreen error.txt\nkey n\nwait 10\n" +
+                                 "press left\nwait 10\nrelease left\nwait 10\nshot back.png\n" +
+                                 "move 300 200\nwait 10\n" + end_screen("n"),
+                        "--midi-trace trace.txt");
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  EXPECT_NE(read_file(dir + "/error.txt").find("PTKINT - 1 Tone Missing    not found."),
+            std::string::npos)
+      << read_file(dir + "/error.txt");
+  // The timbre went; no tone did; the keys still play.
+  std::vector<std::string> sent = keyboard_traffic(dir);
+  ASSERT_EQ(sent.size(), 4u) << read_file(dir + "/trace.txt");
+  EXPECT_EQ(sent[0].substr(0, 23), "F0 41 10 16 12 03 00 00");
+  EXPECT_EQ(sent[1], "90 26 40");
+}
+
+TEST(TimbreEdit, TheLibraryToneIsPickedFromTheToneList) {
+  T_TIMBRE_RECORD t = timbre_named("Strings   ");
+  std::memcpy(t.TONE_NAME, "NONE      ", 10);
+  struct Case { const char* what; std::vector<T_TONE_RECORD> tones; std::string keys, stored, shown; };
+  const Case cases[] = {
+      {"picked", {tone_named("Warm Pad  "), tone_named("Bell      ")}, "key Right\nkey Enter\n",
+       "Warm Pad  ", "Select a Tone"},
+      // Esc picks the highlighted name, as Enter does.
+      {"esc", {tone_named("Warm Pad  "), tone_named("Bell      ")}, "key Esc\n", "Bell      ",
+       "Select a Tone"},
+      // An empty tone library: the picker's message, and the name stays.
+      {"empty", {}, "key n\n", "NONE      ", "PTKCOM 3 - PATCHKIT does not have any Tone to pick."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string dir = library(std::string("timbre-pick-") + c.what, {t}, c.tones);
+    auto r = run_patchkit(dir, edit(0) + click(400, 45) + "screen pick.txt\n" + c.keys +
+                                   "wait 10\nwait 10\n" + end_screen("y"));
+    ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+    EXPECT_NE(read_file(dir + "/pick.txt").find(c.shown), std::string::npos)
+        << read_file(dir + "/pick.txt");
+    auto timbres = timbres_of(dir);
+    ASSERT_EQ(timbres.size(), 1u);
+    EXPECT_EQ(name_of(timbres[0].TONE_NAME), c.stored);
+    EXPECT_EQ(timbres[0].FLAG1, 0);   // the source is a switch of its own
+  }
+}
+
+TEST(TimbreEdit, F1InTheToneListShowsTheToneListsTopic) {
+  std::string dir = library("timbre-pick-help", {timbre_named("Strings   ")},
+                            {tone_named("Bell      ")});
+  auto r = run_patchkit(dir, edit(0) + click(400, 45) + "key F1\nwait 10\nscreen help.txt\n" +
+                                 "key Esc\nwait 10\nkey Enter\nwait 10\nwait 10\n" + end_screen("n"));
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  EXPECT_NE(screen_line(read_file(dir + "/help.txt"), 10).find("List: tones of the library"),
+            std::string::npos)
+      << read_file(dir + "/help.txt");
+}
+
+TEST(TimbreEdit, ADamagedTimbreOpensDrawsAndEdits) {
+  T_TIMBRE_RECORD damaged = timbre_named("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 0xFF);
+  damaged.FLAG = 0;
+  std::string dir = library("timbre-damaged", {damaged}, {tone_named("Bell      ")});
+  // The drags clamp the value they start from to their top at the first poll; the
+  // switches turn it off; the bytes nobody edited stay as stored.
+  std::string script = edit(0) + drag(600, 35, 0) + drag(50, 35, 0) + drag(100, 25, 0) +
+                       click(200, 35) + click(100, 45) + "shot damaged.png\n" + end_screen("y");
+  auto r = run_patchkit(dir, script);
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  auto timbres = timbres_of(dir);
+  ASSERT_EQ(timbres.size(), 1u);
+  T_TIMBRE_RECORD expected = damaged;
+  expected.PANPOT = 14;
+  expected.ASSIGN_MODE = 3;
+  expected.TONE_GROUP = 3;   // r64
+  expected.TONE_NUMBER = 63;
+  expected.REVERB_SWITCH = 0;
+  expected.FLAG1 = 0;
+  EXPECT_EQ(hex(timbres[0]), hex(expected));
 }
