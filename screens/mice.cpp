@@ -52,7 +52,7 @@ P_MOUSE_1 ScreenBuilder::loose_area(const T_POINT4& p, const char* desc, uint16_
   if (redraw_) return nullptr;
   P_MOUSE_1 a = take<T_MOUSE_1>();
   a->POINT = p;
-  a->DESC = desc;
+  a->DESC = desc ? desc : "";
   a->HELP = help;
   current_ = a;
   last_field_ = nullptr;

@@ -86,6 +86,11 @@ void PTKMOUSE_IT() {
       }
     }
   } while (!(stat & RIGHT));
+  // The screen ends on the press of the right button. Its release is waited for and
+  // dropped, so that it does not answer the dialog that comes next.
+  while (MOUSEPOSITION(mx, my) & RIGHT) {
+  }
+  MOUSERELEASE(1, count, mx, my);
 }
 
 }  // namespace ptk

@@ -4,7 +4,9 @@
 // RPTKEDIT_KEYS; a left click on a field runs the field's edit routine, looked up where
 // the button was released; F1 shows the help topic of the area under the pointer (the
 // screen's general topic over no area: 6 on the tone screen, 81 on the timbre screen).
-// A press of the right button ends the screen; no key does.
+// A press of the right button ends the screen; no key does. The loop returns once the
+// button is let go, and that release is dropped: the dialog that comes next (the save
+// question, the duplicate question's menu) must not take it for an answer.
 //
 // After an edit routine has run the loop forgets the description it had shown, so the
 // line comes back after a routine that opened a text dialog.

@@ -1,44 +1,10 @@
 // The drag protocol and the numeric editors, driven in-process by mouse steps: the value
 // follows the x motion, clamps at both ends, and is drawn at its column.
-#include <memory>
-
-#include "editors/ptkedit.h"
-#include "platform/mouse.h"
-#include "screens/egamouse.h"
-#include "store/settings.h"
-#include "support/step_backend.h"
-#include "../screens/screen_fixture.h"
+#include "editor_fixture.h"
 
 using namespace ptk;
 using screentest::text_at;
-
-namespace {
-class Editors : public screentest::ScreenTest {
- protected:
-  testsupport::StepBackend* b = nullptr;
-  void SetUp() override {
-    ScreenTest::SetUp();
-    auto backend = std::make_unique<testsupport::StepBackend>();
-    b = backend.get();
-    pc::set_backend(std::move(backend));
-    pc::mouse_set_installed(true);
-    EGAMOUSE_INIT();
-    SETMOUSEXY(1, 1, 640, 350);
-  }
-  void TearDown() override {
-    pc::set_backend(pc::make_null_backend());
-    ScreenTest::TearDown();
-  }
-  // The pointer moved to driver x (mouse layer x + 1), then the left button clicked.
-  void drag_to(int x) {
-    b->steps.push_back([=] { pc::mouse_hw_move_to(x - 1, 175); });
-    b->steps.push_back([] {
-      pc::mouse_hw_button(0, true);
-      pc::mouse_hw_button(0, false);
-    });
-  }
-};
-}  // namespace
+using Editors = edittest::EditorTest;
 
 TEST_F(Editors, ADragMovesTheValueByThePointersMotionAndClamps) {
   struct Case { EDIT_RTN rtn; uint8_t start; int to_x; uint8_t stored; int text_x; std::string text; };

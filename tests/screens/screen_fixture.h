@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/fonts/fonts.h"
 #include "platform/graph.h"
+#include "platform/mouse.h"
 #include "platform/video.h"
+#include "screens/egamouse.h"
 #include "store/records.h"
+#include "support/step_backend.h"
 
 namespace screentest {
 
@@ -45,6 +49,25 @@ class ScreenTest : public ::testing::Test {
     std::memset(&ptk::TONE, 0, sizeof ptk::TONE);
   }
   void TearDown() override { pc::CLOSEGRAPH(); }
+};
+
+// The same with a mouse driver and a step backend: each input poll runs the next step.
+class MouseScreenTest : public ScreenTest {
+ protected:
+  testsupport::StepBackend* b = nullptr;
+  void SetUp() override {
+    ScreenTest::SetUp();
+    auto backend = std::make_unique<testsupport::StepBackend>();
+    b = backend.get();
+    pc::set_backend(std::move(backend));
+    pc::mouse_set_installed(true);
+    ptk::EGAMOUSE_INIT();
+    ptk::SETMOUSEXY(1, 1, 640, 350);
+  }
+  void TearDown() override {
+    pc::set_backend(pc::make_null_backend());
+    ScreenTest::TearDown();
+  }
 };
 
 }  // namespace screentest
