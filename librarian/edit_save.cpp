@@ -1,25 +1,13 @@
 // Storing an edited sound; see edit_save.h.
 #include "librarian/edit_save.h"
 
-#include "screens/egamouse.h"
-
 namespace ptk {
-
-namespace {
-constexpr uint16_t RIGHT_BUTTON = 1;
-
-void drop_right_releases() {
-  uint16_t count = 0, x = 0, y = 0;
-  MOUSERELEASE(RIGHT_BUTTON, count, x, y);
-}
-}  // namespace
 
 void store_edited_sound(const EditedSound& s, P_TONE_M_RECORD TM) {
   if (PTKCOM_NAME_STR(s.name) == TM->NAME) {
     s.write(TM->RECNO);
     return;
   }
-  drop_right_releases();
   P_TONE_M_RECORD match = nullptr;
   bool quit = false;
   PTKCOM_DUP(s.list, s.name, match, quit, s.lit);

@@ -22,9 +22,7 @@ struct EditedSound {
   std::function<void(int32_t&)> write;         // writes the working record at a number
 };
 
-// Stores the edited sound picked as TM. The right button that ended the edit screen is
-// let go while the save question is up; its release is dropped here, so that the
-// duplicate question's menu does not take it for Esc.
+// Stores the edited sound picked as TM.
 void store_edited_sound(const EditedSound& s, P_TONE_M_RECORD TM);
 
 }  // namespace ptk
