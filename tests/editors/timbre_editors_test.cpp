@@ -1,47 +1,24 @@
 // The timbre's re-centring drags, driven in-process: the pointer goes back to the
 // screen's centre before every poll, so each motion counts from there, and a value can
 // travel further in one drag than the screen is wide.
-#include <memory>
 #include <vector>
 
-#include "editors/ptkedit.h"
-#include "platform/mouse.h"
-#include "screens/egamouse.h"
-#include "store/settings.h"
-#include "support/step_backend.h"
-#include "../screens/screen_fixture.h"
+#include "editor_fixture.h"
 
 using namespace ptk;
 using screentest::text_at;
 
 namespace {
-class TimbreEditors : public screentest::ScreenTest {
+class TimbreEditors : public edittest::EditorTest {
  protected:
-  testsupport::StepBackend* b = nullptr;
-  void SetUp() override {
-    ScreenTest::SetUp();
-    auto backend = std::make_unique<testsupport::StepBackend>();
-    b = backend.get();
-    pc::set_backend(std::move(backend));
-    pc::mouse_set_installed(true);
-    EGAMOUSE_INIT();
-    SETMOUSEXY(1, 1, 640, 350);
-  }
-  void TearDown() override {
-    pc::set_backend(pc::make_null_backend());
-    ScreenTest::TearDown();
-  }
   // One poll's motion of dx pixels from the centre (the poll reads the releases, the
   // next step passes with the position read), then the click that ends the drag.
   void drag(const std::vector<int>& motions) {
     for (int dx : motions) {
-      b->steps.push_back([=] { pc::mouse_hw_move_to(319 + dx, 174); });
+      move(320 + dx, 175);
       b->steps.push_back([] {});
     }
-    b->steps.push_back([] {
-      pc::mouse_hw_button(0, true);
-      pc::mouse_hw_button(0, false);
-    });
+    click_here();
   }
 };
 }  // namespace
