@@ -44,10 +44,10 @@ int16_t PTKEDIT_RECENTRED(P_MOUSE_2 MOUSE, int16_t VALUE, int16_t TOP, ValueShow
 void PTKEDIT_TONE_GROUP(P_MOUSE_2 MOUSE) {
   uint8_t* tone = MOUSE->DATA;   // TONE_GROUP, then TONE_NUMBER
   const int16_t start = int16_t(tone[0] * 64 + tone[1]);
-  const int16_t v = PTKEDIT_RECENTRED(MOUSE, start, LAST_TONE, [](const T_POINT4& p, int16_t v,
-                                                                   uint8_t colour) {
+  const ValueShow show = [](const T_POINT4& p, int16_t v, uint8_t colour) {
     draw_field_text(p, 64, timbre_tone_text(unsigned(v) / 64, unsigned(v) % 64), colour);
-  });
+  };
+  const int16_t v = PTKEDIT_RECENTRED(MOUSE, start, LAST_TONE, show);
   if (v == start) {
     draw_value(MOUSE->POINT, 64, timbre_tone_text(tone[0], tone[1]));
     return;
@@ -57,18 +57,18 @@ void PTKEDIT_TONE_GROUP(P_MOUSE_2 MOUSE) {
 }
 
 void PTKEDIT_ASSIGN(P_MOUSE_2 MOUSE) {
-  const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_ASSIGN, [](const T_POINT4& p, int16_t v,
-                                                                        uint8_t colour) {
+  const ValueShow show = [](const T_POINT4& p, int16_t v, uint8_t colour) {
     draw_field_text(p, 16, timbre_assign_text(unsigned(v)), colour);
-  });
+  };
+  const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_ASSIGN, show);
   if (v != *MOUSE->DATA) *MOUSE->DATA = uint8_t(v);
 }
 
 void PTKEDIT_PAN(P_MOUSE_2 MOUSE) {
-  const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_PAN, [](const T_POINT4& p, int16_t v,
-                                                                     uint8_t colour) {
+  const ValueShow show = [](const T_POINT4& p, int16_t v, uint8_t colour) {
     draw_field_text(p, 72, display_text(P_PAN, size_t(v)), colour);
-  });
+  };
+  const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_PAN, show);
   if (v != *MOUSE->DATA) *MOUSE->DATA = uint8_t(v);
 }
 

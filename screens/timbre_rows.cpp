@@ -35,29 +35,29 @@ struct TimbreRow {
   const EDIT_RTN* rtn;   // the registry's pointer; nil: an area without fields
   int16_t d;
   Shown shown;
-  DisplayTable table;
-  int16_t shift;
+  int16_t shift = 0;       // for a NUMBER
+  DisplayTable table{};    // for a TABLE
 };
 
 // F1 over the keyboard shows the topic the keyboard routine itself shows on this screen.
 constexpr uint16_t KEYBOARD_TOPIC = 96;
 
 #define AT(member) offsetof(T_TIMBRE_RECORD, member)
-const DisplayTable NO_TABLE{};
+using S = Shown;
 
 const TimbreRow ROWS[] = {
-    {{0, 20, 159, 29}, 82, D_GROUP, AT(TONE_GROUP), &RPTKEDIT_TONE_GROUP, 64, Shown::TONE, NO_TABLE, 0},
-    {{160, 20, 319, 29}, 83, D_KEY_SHIFT, AT(KEY_SHIFT), &RPTKEDIT_24, 72, Shown::NUMBER, NO_TABLE, -24},
-    {{320, 20, 479, 29}, 84, D_FINE_TUNE, AT(FINE_TUNE), &RPTKEDIT_50_X, 72, Shown::NUMBER, NO_TABLE, -50},
-    {{480, 20, 639, 29}, 85, D_BENDER, AT(BENDER_RANGE), &RPTKEDIT_0_24, 72, Shown::NUMBER, NO_TABLE, 0},
-    {{0, 30, 159, 39}, 86, D_ASSIGN, AT(ASSIGN_MODE), &RPTKEDIT_ASSIGN, 16, Shown::ASSIGN, NO_TABLE, 0},
-    {{160, 30, 319, 39}, 87, D_REVERB, AT(REVERB_SWITCH), &RPTKEDIT_OFF_ON_X, 72, Shown::TABLE, P_OFF_ON, 0},
-    {{320, 30, 479, 39}, 88, D_LEVEL, AT(OUTPUT_LEVEL), &RPTKEDIT_100_Y, 72, Shown::NUMBER, NO_TABLE, 0},
-    {{480, 30, 639, 39}, 89, D_PAN, AT(PANPOT), &RPTKEDIT_PAN, 72, Shown::TABLE, P_PAN, 0},
-    {{1, 1, 640, 15}, 92, D_NAME, AT(NAME), &RPTKEDIT_NAME, 0, Shown::NOTHING, NO_TABLE, 0},
-    {{0, 40, 319, 49}, 90, D_INT_EXT, AT(FLAG1), &RPTKEDIT_INT_EXT, 128, Shown::TABLE, P_INT_EXT, 0},
-    {{320, 40, 639, 49}, 91, D_D10_NAME, AT(TONE_NAME), &RPTKEDIT_NAME_2, 120, Shown::NAME, NO_TABLE, 0},
-    {{6, 319, 634, 350}, KEYBOARD_TOPIC, D_KEYS, 0, nullptr, 0, Shown::NOTHING, NO_TABLE, 0},
+    {{0, 20, 159, 29}, 82, D_GROUP, AT(TONE_GROUP), &RPTKEDIT_TONE_GROUP, 64, S::TONE},
+    {{160, 20, 319, 29}, 83, D_KEY_SHIFT, AT(KEY_SHIFT), &RPTKEDIT_24, 72, S::NUMBER, -24},
+    {{320, 20, 479, 29}, 84, D_FINE_TUNE, AT(FINE_TUNE), &RPTKEDIT_50_X, 72, S::NUMBER, -50},
+    {{480, 20, 639, 29}, 85, D_BENDER, AT(BENDER_RANGE), &RPTKEDIT_0_24, 72, S::NUMBER},
+    {{0, 30, 159, 39}, 86, D_ASSIGN, AT(ASSIGN_MODE), &RPTKEDIT_ASSIGN, 16, S::ASSIGN},
+    {{160, 30, 319, 39}, 87, D_REVERB, AT(REVERB_SWITCH), &RPTKEDIT_OFF_ON_X, 72, S::TABLE, 0, P_OFF_ON},
+    {{320, 30, 479, 39}, 88, D_LEVEL, AT(OUTPUT_LEVEL), &RPTKEDIT_100_Y, 72, S::NUMBER},
+    {{480, 30, 639, 39}, 89, D_PAN, AT(PANPOT), &RPTKEDIT_PAN, 72, S::TABLE, 0, P_PAN},
+    {{1, 1, 640, 15}, 92, D_NAME, AT(NAME), &RPTKEDIT_NAME, 0, S::NOTHING},
+    {{0, 40, 319, 49}, 90, D_INT_EXT, AT(FLAG1), &RPTKEDIT_INT_EXT, 128, S::TABLE, 0, P_INT_EXT},
+    {{320, 40, 639, 49}, 91, D_D10_NAME, AT(TONE_NAME), &RPTKEDIT_NAME_2, 120, S::NAME},
+    {{6, 319, 634, 350}, KEYBOARD_TOPIC, D_KEYS, 0, nullptr, 0, S::NOTHING},
 };
 #undef AT
 

@@ -4,17 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <sstream>
 #include <vector>
 
+#include "edit_runs.h"
 #include "store/records.h"
 #include "support/support.h"
 
-using testsupport::make_temp_dir;
+using namespace editruns;
 using testsupport::read_file;
 using testsupport::run_patchkit;
 using testsupport::screen_line;
-using testsupport::write_file;
 
 namespace {
 using ptk::T_TIMBRE_RECORD;
@@ -35,24 +34,13 @@ T_TONE_RECORD tone_named(const char* name) {
   return t;
 }
 
-template <class Rec>
-std::string bytes_of(const std::vector<Rec>& recs) {
-  return std::string(reinterpret_cast<const char*>(recs.data()), recs.size() * sizeof(Rec));
-}
-
 std::string library(const std::string& tag, const std::vector<T_TIMBRE_RECORD>& timbres,
                     const std::vector<T_TONE_RECORD>& tones = {}) {
-  std::string dir = make_temp_dir(tag);
-  write_file(dir + "/PATCHKIT.TIM", bytes_of(timbres));
-  write_file(dir + "/PATCHKIT.TON", bytes_of(tones));
-  return dir;
+  return editruns::library(tag, bytes_of(timbres), bytes_of(tones));
 }
 
 std::vector<T_TIMBRE_RECORD> timbres_of(const std::string& dir) {
-  std::string bytes = read_file(dir + "/PATCHKIT.TIM");
-  std::vector<T_TIMBRE_RECORD> out(bytes.size() / sizeof(T_TIMBRE_RECORD));
-  std::memcpy(out.data(), bytes.data(), out.size() * sizeof(T_TIMBRE_RECORD));
-  return out;
+  return records_of<T_TIMBRE_RECORD>(dir + "/PATCHKIT.TIM");
 }
 
 std::string hex(const T_TIMBRE_RECORD& t) {
@@ -67,29 +55,7 @@ std::string hex(const T_TIMBRE_RECORD& t) {
 
 std::string name_of(const uint8_t (&name)[10]) { return std::string(name, name + 10); }
 
-std::vector<std::string> sent_of(const std::string& dir) {
-  std::vector<std::string> sent;
-  std::istringstream in(read_file(dir + "/trace.txt"));
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("> ", 0) == 0) sent.push_back(line.substr(2));
-  return sent;
-}
-
-// Timbres > Edit on the n-th name of the pick list (sorted, counted from 0).
-std::string edit(int n) {
-  std::string s = "key i\nkey e\n";
-  for (int i = 0; i < n; ++i) s += "key Right\n";
-  // The screen drops the clicks made before it was up: the first step after the pick
-  // passes there.
-  return s + "key Enter\nwait 10\nmove 300 200\nwait 10\n";
-}
-// The right button ends the screen; the answer to the save question; out of the menus.
-std::string end_screen(const char* answer) {
-  return std::string("move 300 200\npress right\nwait 10\nrelease right\nwait 10\nkey ") + answer +
-         "\nwait 10\nkey Esc\nkey Esc\n";
-}
-// A click that ends a drag where the pointer is.
-const std::string CLICK_HERE = "press left\nrelease left\nwait 10\n";
+std::string edit(int n) { return editruns::edit("i", n); }
 // A drag on the field at (x, y): at the slow ratio of 50 mickeys per 8 pixels, 50
 // mickeys move a value by 8.
 std::string drag(int x, int y, int mickeys) {
@@ -98,13 +64,6 @@ std::string drag(int x, int y, int mickeys) {
 }
 std::string click(int x, int y) {
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 10\n";
-}
-// The name prompt: click the title, clear the old name, type the new one, answer, and
-// let the screen come back.
-std::string rename(const std::string& answer_keys) {
-  std::string clear = "key End\n";
-  for (int i = 0; i < 10; ++i) clear += "key Backspace\n";
-  return click(300, 8) + clear + answer_keys + "wait 10\nwait 10\n";
 }
 }  // namespace
 
@@ -116,7 +75,8 @@ TEST(TimbreEdit, EveryFieldIsChangedWithTheMouse) {
   strings.FINE_TUNE = 50;
   strings.OUTPUT_LEVEL = 90;
   std::memcpy(strings.TONE_NAME, "NONE      ", 10);
-  std::string dir = library("timbre-fields", {strings}, {tone_named("Warm Pad  "), tone_named("Bell      ")});
+  std::string dir =
+      library("timbre-fields", {strings}, {tone_named("Warm Pad  "), tone_named("Bell      ")});
   std::string script = edit(0) +
       drag(100, 25, 50) +      // tone: b57 to i01
       drag(200, 25, 50) +      // key shift: 24 to 32
@@ -161,16 +121,18 @@ TEST(TimbreEdit, TheSaveQuestionDecidesWhereTheTimbreGoes) {
   const Case cases[] = {
       {"no", edit(0) + change + end_screen("n"), {"Alpha     ", "Beta      "}, {0, 0}, -1},
       {"same", edit(0) + change + end_screen("y"), {"Alpha     ", "Beta      "}, {0, 0}, 0},
-      {"new", edit(0) + change + rename("type \"Gamma\"\nkey Enter\n") + end_screen("y"),
+      {"new", edit(0) + change + rename(typed("Gamma") + "key Enter\n") + end_screen("y"),
        {"Alpha     ", "Beta      ", "Gamma     "}, {0, 0, 0}, 2},
       // The duplicate question comes after the save question: Replace.
-      {"replace", edit(0) + change + rename("type \"Beta\"\nkey Enter\n") + end_screen("y\nwait 10\nkey r"),
+      {"replace", edit(0) + change + rename(typed("Beta") + "key Enter\n") +
+       end_screen("y", "key r\nwait 10\n"),
        {"Alpha     ", "Beta      ", "Beta      "}, {0, 1, 0}, 2},
       // Quit at the duplicate question stores nothing.
-      {"quit", edit(0) + change + rename("type \"Beta\"\nkey Enter\n") + end_screen("y\nwait 10\nkey q"),
+      {"quit", edit(0) + change + rename(typed("Beta") + "key Enter\n") +
+       end_screen("y", "key q\nwait 10\n"),
        {"Alpha     ", "Beta      "}, {0, 0}, -1},
       // Esc in the prompt keeps the name as it was: the record is written in place.
-      {"esc", edit(1) + change + rename("type \"Other\"\nkey Esc\n") + end_screen("y"),
+      {"esc", edit(1) + change + rename(typed("Other") + "key Esc\n") + end_screen("y"),
        {"Alpha     ", "Beta      "}, {0, 0}, 1},
   };
   for (const Case& c : cases) {
@@ -278,7 +240,11 @@ TEST(TimbreEdit, ALibraryToneThatIsNotThereIsReportedAndTheScreenComesBack) {
 TEST(TimbreEdit, TheLibraryToneIsPickedFromTheToneList) {
   T_TIMBRE_RECORD t = timbre_named("Strings   ");
   std::memcpy(t.TONE_NAME, "NONE      ", 10);
-  struct Case { const char* what; std::vector<T_TONE_RECORD> tones; std::string keys, stored, shown; };
+  struct Case {
+    const char* what;
+    std::vector<T_TONE_RECORD> tones;
+    std::string keys, stored, shown;
+  };
   const Case cases[] = {
       {"picked", {tone_named("Warm Pad  "), tone_named("Bell      ")}, "key Right\nkey Enter\n",
        "Warm Pad  ", "Select a Tone"},
@@ -307,7 +273,8 @@ TEST(TimbreEdit, F1InTheToneListShowsTheToneListsTopic) {
   std::string dir = library("timbre-pick-help", {timbre_named("Strings   ")},
                             {tone_named("Bell      ")});
   auto r = run_patchkit(dir, edit(0) + click(400, 45) + "key F1\nwait 10\nscreen help.txt\n" +
-                                 "key Esc\nwait 10\nkey Enter\nwait 10\nwait 10\n" + end_screen("n"));
+                                 "key Esc\nwait 10\nkey Enter\nwait 10\nwait 10\n" +
+                                 end_screen("n"));
   ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
   EXPECT_NE(screen_line(read_file(dir + "/help.txt"), 10).find("List: tones of the library"),
             std::string::npos)

@@ -71,7 +71,8 @@ TEST(TimbreScreenMonkey, RandomInputNeverCrashesNorLeavesAPartialRecord) {
   for (unsigned seed = 1; seed <= 32; ++seed) {
     std::string dir = testsupport::make_temp_dir("timbre-monkey");
     testsupport::write_file(dir + "/PATCHKIT.TIM", records);
-    testsupport::write_file(dir + "/PATCHKIT.TON", std::string(reinterpret_cast<const char*>(&tone), 247));
+    testsupport::write_file(dir + "/PATCHKIT.TON",
+                            std::string(reinterpret_cast<const char*>(&tone), 247));
     const std::string pick = seed % 2 ? "key Right\n" : "";   // the damaged timbre
     auto r = testsupport::run_patchkit(dir, "key i\nkey e\n" + pick + "key Enter\nwait 10\n" +
                                                 random_steps(seed + 100, 400));
