@@ -3,6 +3,7 @@
 // and the list of areas it builds.
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -174,5 +175,58 @@ TEST_F(TimbreScreen, WhatThePointerFinds) {
     P_MOUSE_1 a = nullptr;
     PTKMOUSE_LOC(uint16_t(c.x), uint16_t(c.y), a);
     EXPECT_EQ(a ? a->HELP : -1, c.help) << c.x << "," << c.y;
+  }
+}
+
+namespace {
+class TimbreLoop : public screentest::MouseScreenTest {
+ protected:
+  void TearDown() override {
+    PTKGRAPI_FREE_MICE();
+    MouseScreenTest::TearDown();
+  }
+  void step(std::function<void()> f) { b->steps.push_back(std::move(f)); }
+  void idle(int n = 4) {
+    for (int i = 0; i < n; ++i) step([] {});
+  }
+};
+}  // namespace
+
+TEST_F(TimbreLoop, TheDescriptionOfEveryArea) {
+  std::memset(&TIMBRE, 0, sizeof TIMBRE);
+  PTKGRAPI_DRAW_MAIN(DRAW_ALL);
+  struct Case { int x, y; const char* text; };
+  const Case cases[] = {
+      {100, 25, "The group and number of the tone."},
+      {200, 25, "The number of semi-tones to shift the pitch of the tone."},
+      {400, 25, "Fine tune the pitch of the tone."},
+      {600, 25, "The range of bender effect for the tone."},
+      {100, 35, "The Assign mode for the tone."},
+      {200, 35, "Turn the reverb effect on or off for the tone."},
+      {400, 35, "Set the relative level for the tone."},
+      {600, 35, "Set the stereo position for each tone."},
+      {300, 8, "The name of the tone."},
+      {100, 45, "Will this timbre use a tone from PATCHKIT or internal to the D10."},
+      {400, 45, "Name of the tone for this timbre if it comes from PATCHKIT."},
+      {100, 340, "The keys on a keyboard."},
+      {300, 100, ""},   // no area: the line is cleared
+  };
+  std::vector<std::string> seen;
+  idle(1);   // the loop's first query drops what came before it
+  for (const Case& c : cases) {
+    step([=] { pc::mouse_hw_move_to(c.x - 1, c.y - 1); });
+    idle();
+    step([&] { seen.push_back(text_at(0, 208, 80, SETTINGS.COLOR_MG_DESC, 14)); });
+  }
+  step([] { pc::mouse_hw_button(1, true); });
+  idle();
+  step([] { pc::mouse_hw_button(1, false); });
+  idle();
+  PTKMOUSE_IT();
+  ASSERT_EQ(seen.size(), std::size(cases));
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const std::string text = cases[i].text;
+    const size_t left = (80 - text.size()) / 2;
+    EXPECT_EQ(seen[i], std::string(left, ' ') + text + std::string(80 - left - text.size(), ' '));
   }
 }
