@@ -1,9 +1,13 @@
 // The timbre's re-centring drags, driven in-process: the pointer goes back to the
 // screen's centre before every poll, so each motion counts from there, and a value can
 // travel further in one drag than the screen is wide.
+#include <cstring>
 #include <vector>
 
+#include "dialogs/ptkcom.h"
 #include "editor_fixture.h"
+#include "platform/keyboard.h"
+#include "store/namelist.h"
 
 using namespace ptk;
 using screentest::text_at;
@@ -76,4 +80,35 @@ TEST_F(TimbreEditors, ADamagedToneReleasedBeforeAnyPollStaysAsStored) {
   EXPECT_EQ(bytes[0], 0xFF);
   EXPECT_EQ(bytes[1], 0xFF);
   EXPECT_EQ(text_at(64, 21, 3, SETTINGS.COLOR_MG_DATA), "?? ");
+}
+
+TEST_F(TimbreEditors, TheLibraryToneIsPickedWithTheToneListsTopic) {
+  T_TONE_M_RECORD bell, pad;
+  bell.NAME = "Bell      ";
+  pad.NAME = "Warm Pad  ";
+  bell.NEXT = &pad;
+  pad.PREV = &bell;
+  TONE_M = &bell;
+  TONE_COUNT = 2;
+  GRAPH_MODE = GRAPHIC;
+  PICK_HELP = 94;   // the timbre list's, which opened the screen
+  uint16_t topic = 0;
+  b->steps.push_back([&] {
+    topic = PICK_HELP;
+    pc::push_key(pc::keys::RIGHT);
+    pc::push_key(pc::keys::ENTER);
+  });
+  for (int i = 0; i < 8; ++i) b->steps.push_back([] {});
+  uint8_t name[10];
+  std::memcpy(name, "NONE      ", 10);
+  T_MOUSE_2 field{{320, 40, 639, 49}, nullptr, name, PTKEDIT_NAME_2};
+  PTKEDIT_NAME_2(&field);
+  TONE_M = nullptr;
+  TONE_COUNT = 0;
+  EXPECT_EQ(topic, 97);
+  EXPECT_EQ(PICK_HELP, 94);
+  EXPECT_EQ(std::string(name, name + 10), "Warm Pad  ");
+  EXPECT_EQ(GRAPH_MODE, GRAPHIC);
+  EXPECT_EQ(text_at(440, 41, 10, SETTINGS.COLOR_MG_DATA), "Warm Pad  ");
+  PTKCOM_SAVE_GRAPH();
 }
