@@ -39,8 +39,10 @@ struct Command {
 // The dispatch table. A code without an entry does nothing.
 const Command COMMANDS[] = {
     {1, help_index},
-    {43, PTKTIMBR_EDIT},      {44, PTKTIMBR_LOAD},      {45, PTKTIMBR_READ},     {46, PTKTIMBR_DELETE},
-    {48, PTKTONE_EDIT},       {49, PTKTONE_LOAD_D10},   {50, PTKTONE_READ_D10},  {51, PTKTONE_DELETE},
+    {43, PTKTIMBR_EDIT},      {44, PTKTIMBR_LOAD},     {45, PTKTIMBR_READ},
+    {46, PTKTIMBR_DELETE},
+    {48, PTKTONE_EDIT},       {49, PTKTONE_LOAD_D10},  {50, PTKTONE_READ_D10},
+    {51, PTKTONE_DELETE},
     {53, PTKMISC_TEXT},       {54, PTKMISC_RELEASE},
 };
 
