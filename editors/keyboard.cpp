@@ -12,13 +12,13 @@
 #include <algorithm>
 
 #include "device/ptkint.h"
-#include "dialogs/ptkcom.h"
+#include "dialogs/graph_state.h"
 #include "editors/ptkedit.h"
 #include "platform/keyboard.h"
 #include "platform/kit/window.h"
 #include "screens/egamouse.h"
 #include "screens/ptkmouse.h"
-#include "shell/ptkhelp.h"
+#include "help/ptkhelp.h"
 #include "store/settings.h"
 
 namespace ptk {
@@ -45,7 +45,7 @@ bool note_off() {
 }
 
 void keys_help() {
-  GRAPH_HELP = GRAPH_TYPE == G_TONE ? TONE_KEYS_TOPIC : TIMBRE_KEYS_TOPIC;
+  GRAPH_HELP = GRAPH_TYPE == T_GRAPH_TYPE::G_TONE ? TONE_KEYS_TOPIC : TIMBRE_KEYS_TOPIC;
   PTKHELP_HELP(0, nullptr, GRAPH_HELP);
 }
 
@@ -74,7 +74,7 @@ bool play_at(uint16_t x, uint16_t y) {
 }
 
 bool write_working_record() {
-  return GRAPH_TYPE == G_TONE ? PTKINT_WRITE_TONE_TEMP(0, TONE)
+  return GRAPH_TYPE == T_GRAPH_TYPE::G_TONE ? PTKINT_WRITE_TONE_TEMP(0, TONE)
                               : PTKINT_WRITE_TIMBRE_TEMP(0, TIMBRE);
 }
 }  // namespace
@@ -87,15 +87,15 @@ void PTKEDIT_KEYS(P_MOUSE_2) {
     if (!ok) break;
     uint16_t x = 0, y = 0;
     const uint16_t stat = MOUSEPOSITION(x, y);
-    if (y < 319 || (stat & RIGHT)) {
+    if (y < 319 || (stat & BUTTON::RIGHT)) {
       note_off();
       break;
     }
-    if (!(stat & LEFT) && sounding()) {
+    if (!(stat & BUTTON::LEFT) && sounding()) {
       ok = note_off() && read_key();
       continue;
     }
-    if (stat & LEFT) ok = play_at(x, y);
+    if (stat & BUTTON::LEFT) ok = play_at(x, y);
   }
   NOTE_PLAY[2] = 0;
   HIDEMOUSE();

@@ -7,6 +7,7 @@
 // as it was (the tone's two bytes would otherwise be recombined into other values).
 #include "dialogs/ptkcom.h"
 #include "editors/ptkedit.h"
+#include "help/ptkhelp.h"
 #include "screens/egamouse.h"
 #include "screens/screen_draw.h"
 #include "screens/timbre_values.h"

@@ -1,6 +1,8 @@
 // Storing an edited sound; see edit_save.h.
 #include "librarian/edit_save.h"
 
+#include "dialogs/ptkcom.h"
+
 namespace ptk {
 
 void store_edited_sound(const EditedSound& s, P_TONE_M_RECORD TM) {

@@ -1,7 +1,7 @@
 // The tone edit screen's drawing entry points and its list's end; see ptkgraph.h.
 #include "screens/ptkgraph.h"
 
-#include "dialogs/ptkcom.h"
+#include "dialogs/graph_state.h"
 #include "platform/graph.h"
 #include "store/records.h"
 #include "store/settings.h"
@@ -26,8 +26,8 @@ void PTKGRAPH_DRAW_MAIN(T_DRAW_MAIN_OPTS OPTS) {
   clear_graphic_screen();
   pc::SETVISUALPAGE(0);
   pc::SETACTIVEPAGE(0);
-  GRAPH_MODE = GRAPHIC;
-  GRAPH_TYPE = G_TONE;
+  GRAPH_MODE = T_GRAPH_MODE::GRAPHIC;
+  GRAPH_TYPE = T_GRAPH_TYPE::G_TONE;
   if (OPTS[X::KEYS]) PTKGRAPH_DRAW_KEYS();
   if (OPTS[X::FRAME]) PTKGRAPH_DRAW_BOXES();
   if (OPTS[X::MISC]) PTKGRAPH_DRAW_MISC();

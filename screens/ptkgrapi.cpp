@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dialogs/ptkcom.h"
+#include "dialogs/graph_state.h"
 #include "store/records.h"
 
 namespace ptk {
@@ -15,8 +15,8 @@ void PTKGRAPI_INIT() {
 void PTKGRAPI_DRAW_MAIN(T_DRAW_MAIN_OPTS OPTS) {
   using X = T_DRAW_MAIN_OPTS_X;
   clear_graphic_screen();
-  GRAPH_MODE = GRAPHIC;
-  GRAPH_TYPE = G_TIMBRE;
+  GRAPH_MODE = T_GRAPH_MODE::GRAPHIC;
+  GRAPH_TYPE = T_GRAPH_TYPE::G_TIMBRE;
   if (OPTS[X::KEYS]) PTKGRAPH_DRAW_KEYS();
   if (OPTS[X::TITLE]) PTKGRAPI_DRAW_TITLE();
   if (OPTS[X::DATA]) PTKGRAPI_DATA(!OPTS[X::MICE]);

@@ -9,7 +9,7 @@
 #include "screens/egamouse.h"
 #include "screens/graftext.h"
 #include "screens/registry.h"
-#include "shell/ptkhelp.h"
+#include "help/ptkhelp.h"
 #include "store/settings.h"
 
 namespace ptk {
@@ -22,7 +22,7 @@ constexpr uint16_t TONE_SCREEN_TOPIC = 6, TIMBRE_SCREEN_TOPIC = 81;
 void whole_screen_range() { SETMOUSEXY(1, 1, 640, 350); }
 
 void help_for(P_MOUSE_1 area) {
-  GRAPH_HELP = area ? area->HELP : GRAPH_TYPE == G_TONE ? TONE_SCREEN_TOPIC : TIMBRE_SCREEN_TOPIC;
+  GRAPH_HELP = area ? area->HELP : GRAPH_TYPE == T_GRAPH_TYPE::G_TONE ? TONE_SCREEN_TOPIC : TIMBRE_SCREEN_TOPIC;
   PTKHELP_HELP(0, nullptr, GRAPH_HELP);
 }
 }  // namespace
@@ -85,10 +85,10 @@ void PTKMOUSE_IT() {
         old = nullptr;
       }
     }
-  } while (!(stat & RIGHT));
+  } while (!(stat & BUTTON::RIGHT));
   // The screen ends on the press of the right button. Its release is waited for and
   // dropped, so that it does not answer the dialog that comes next.
-  while (MOUSEPOSITION(mx, my) & RIGHT) {
+  while (MOUSEPOSITION(mx, my) & BUTTON::RIGHT) {
   }
   MOUSERELEASE(1, count, mx, my);
 }

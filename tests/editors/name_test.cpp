@@ -16,9 +16,9 @@ class NameEditor : public edittest::EditorTest {
     std::memcpy(name, old, 10);
     T_MOUSE_2 field{{1, 1, 640, 15}, nullptr, name, PTKEDIT_NAME};
     for (uint16_t k : keys) b->key(k);
-    GRAPH_MODE = GRAPHIC;
+    GRAPH_MODE = T_GRAPH_MODE::GRAPHIC;
     PTKEDIT_NAME(&field);
-    EXPECT_EQ(GRAPH_MODE, GRAPHIC);
+    EXPECT_EQ(GRAPH_MODE, T_GRAPH_MODE::GRAPHIC);
     return std::string(name, name + 10);
   }
   static std::vector<uint16_t> typed(const std::string& s, uint16_t end = pc::keys::ENTER) {

@@ -5,7 +5,7 @@
 
 using namespace ptk;
 using screentest::px;
-using screentest::text_at;
+using screentest::shows;
 using NoteEditors = edittest::EditorTest;
 
 TEST(KeyboardHitTest, PositionsGiveTheirNotes) {
@@ -26,7 +26,7 @@ TEST_F(NoteEditors, ThePitchPickerStopsAtC9) {
   click(640, 325);   // confined to x 633: the hit test gives 97
   PTKEDIT_C1_C9(&field);
   EXPECT_EQ(byte, 96);
-  EXPECT_EQ(text_at(16, 21, 3, SETTINGS.COLOR_MG_DATA), " C9");
+  EXPECT_EQ(shows(16, 21, " C9", SETTINGS.COLOR_MG_DATA), "");
 }
 
 TEST_F(NoteEditors, BiasPointsTakeADirectionAndAKey) {
@@ -45,7 +45,7 @@ TEST_F(NoteEditors, BiasPointsTakeADirectionAndAKey) {
     click(c.key_x, c.key_y);
     PTKEDIT_BIAS(&field);
     EXPECT_EQ(byte, c.stored) << c.text;
-    EXPECT_EQ(text_at(224, 51, 4, SETTINGS.COLOR_MG_DATA), c.text);
+    EXPECT_EQ(shows(224, 51, c.text, SETTINGS.COLOR_MG_DATA), "");
     EXPECT_EQ(px(320, 76), 5) << "the box's background is restored";
   }
 }
@@ -59,14 +59,14 @@ TEST_F(NoteEditors, KeyFollowBoxesIgnoreEmptySlots) {
   click(119 + 48 * 5 + 5, 85);  // the 6th slot of the second row: 14
   PTKEDIT_KEY_FOLLOW_14(&field);
   EXPECT_EQ(byte, 14);
-  EXPECT_EQ(text_at(224, 41, 4, SETTINGS.COLOR_MG_DATA), "   2");
+  EXPECT_EQ(shows(224, 41, "   2", SETTINGS.COLOR_MG_DATA), "");
   EXPECT_TRUE(b->steps.empty());
 
   T_MOUSE_2 pitch{{0, 40, 53, 49}, nullptr, &byte, PTKEDIT_KEY_FOLLOW};
   click(119 + 48 * 7 + 5, 85);  // "  s2"
   PTKEDIT_KEY_FOLLOW(&pitch);
   EXPECT_EQ(byte, 16);
-  EXPECT_EQ(text_at(8, 41, 4, SETTINGS.COLOR_MG_DATA), "  s2");
+  EXPECT_EQ(shows(8, 41, "  s2", SETTINGS.COLOR_MG_DATA), "");
 }
 
 TEST_F(NoteEditors, SustainAndMuteSwitches) {
@@ -74,12 +74,12 @@ TEST_F(NoteEditors, SustainAndMuteSwitches) {
   T_MOUSE_2 sustain{{320, 170, 416, 179}, nullptr, &env_mode, PTKEDIT_SUSTAIN};
   PTKEDIT_SUSTAIN(&sustain);
   EXPECT_EQ(env_mode, 1);
-  EXPECT_EQ(text_at(328, 171, 10, SETTINGS.COLOR_MG_DATA), "No Sustain");
+  EXPECT_EQ(shows(328, 171, "No Sustain", SETTINGS.COLOR_MG_DATA), "");
   T_MOUSE_2 third{{480, 160, 560, 169}, nullptr, &mute, PTKEDIT_MUTE_2};
   PTKEDIT_MUTE_2(&third);
   EXPECT_EQ(mute, 11);
-  EXPECT_EQ(text_at(504, 161, 4, SETTINGS.COLOR_MG_DATA), "Mute");
+  EXPECT_EQ(shows(504, 161, "Mute", SETTINGS.COLOR_MG_DATA), "");
   PTKEDIT_MUTE_2(&third);
   EXPECT_EQ(mute, 15);
-  EXPECT_EQ(text_at(504, 161, 4, SETTINGS.COLOR_MG_DATA), "Play");
+  EXPECT_EQ(shows(504, 161, "Play", SETTINGS.COLOR_MG_DATA), "");
 }

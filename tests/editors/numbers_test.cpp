@@ -3,7 +3,7 @@
 #include "editor_fixture.h"
 
 using namespace ptk;
-using screentest::text_at;
+using screentest::shows;
 using Editors = edittest::EditorTest;
 
 TEST_F(Editors, ADragMovesTheValueByThePointersMotionAndClamps) {
@@ -27,7 +27,7 @@ TEST_F(Editors, ADragMovesTheValueByThePointersMotionAndClamps) {
     drag_to(c.to_x);
     c.rtn(&field);
     EXPECT_EQ(byte, c.stored) << c.text;
-    EXPECT_EQ(text_at(c.text_x, 21, 3, SETTINGS.COLOR_MG_DATA), c.text);
+    EXPECT_EQ(shows(c.text_x, 21, c.text, SETTINGS.COLOR_MG_DATA), "");
     EXPECT_EQ(pc::mouse_state().mickeys_x, 8);   // the fast ratio after any drag
     EXPECT_EQ(pc::mouse_state().mickeys_y, 16);
   }
@@ -38,8 +38,8 @@ TEST_F(Editors, TogglesTurnAnyNonZeroValueOff) {
   T_MOUSE_2 field{{0, 80, 53, 89}, nullptr, &byte, PTKEDIT_OFF_ON};
   PTKEDIT_OFF_ON(&field);
   EXPECT_EQ(byte, 0);
-  EXPECT_EQ(text_at(16, 81, 3, SETTINGS.COLOR_MG_DATA), "Off");
+  EXPECT_EQ(shows(16, 81, "Off", SETTINGS.COLOR_MG_DATA), "");
   PTKEDIT_OFF_ON(&field);
   EXPECT_EQ(byte, 1);
-  EXPECT_EQ(text_at(16, 81, 3, SETTINGS.COLOR_MG_DATA), " On");
+  EXPECT_EQ(shows(16, 81, " On", SETTINGS.COLOR_MG_DATA), "");
 }

@@ -4,13 +4,14 @@
 #include <cstring>
 #include <vector>
 
-#include "dialogs/ptkcom.h"
+#include "dialogs/graph_state.h"
 #include "editor_fixture.h"
+#include "help/ptkhelp.h"
 #include "platform/keyboard.h"
 #include "store/namelist.h"
 
 using namespace ptk;
-using screentest::text_at;
+using screentest::shows;
 
 namespace {
 class TimbreEditors : public edittest::EditorTest {
@@ -62,8 +63,7 @@ TEST_F(TimbreEditors, DragsReCentreAndClamp) {
     if (c.stored.size() > 1) {
       EXPECT_EQ(bytes[1], c.stored[1]) << c.what;
     }
-    EXPECT_EQ(text_at(c.text_x, c.y1 + 1, int(c.text.size()), SETTINGS.COLOR_MG_DATA), c.text)
-        << c.what;
+    EXPECT_EQ(shows(c.text_x, c.y1 + 1, c.text, SETTINGS.COLOR_MG_DATA), "") << c.what;
     EXPECT_EQ(pc::mouse_state().mickeys_x, 8) << c.what;   // the fast ratio after any drag
     EXPECT_TRUE(b->steps.empty()) << c.what;
     b->steps.clear();
@@ -79,7 +79,7 @@ TEST_F(TimbreEditors, ADamagedToneReleasedBeforeAnyPollStaysAsStored) {
   PTKEDIT_TONE_GROUP(&field);
   EXPECT_EQ(bytes[0], 0xFF);
   EXPECT_EQ(bytes[1], 0xFF);
-  EXPECT_EQ(text_at(64, 21, 3, SETTINGS.COLOR_MG_DATA), "?? ");
+  EXPECT_EQ(shows(64, 21, "?? ", SETTINGS.COLOR_MG_DATA), "");
 }
 
 TEST_F(TimbreEditors, TheLibraryToneIsPickedWithTheToneListsTopic) {
@@ -90,7 +90,7 @@ TEST_F(TimbreEditors, TheLibraryToneIsPickedWithTheToneListsTopic) {
   pad.PREV = &bell;
   TONE_M = &bell;
   TONE_COUNT = 2;
-  GRAPH_MODE = GRAPHIC;
+  GRAPH_MODE = T_GRAPH_MODE::GRAPHIC;
   PICK_HELP = 94;   // the timbre list's, which opened the screen
   uint16_t topic = 0;
   b->steps.push_back([&] {
@@ -108,7 +108,7 @@ TEST_F(TimbreEditors, TheLibraryToneIsPickedWithTheToneListsTopic) {
   EXPECT_EQ(topic, 97);
   EXPECT_EQ(PICK_HELP, 94);
   EXPECT_EQ(std::string(name, name + 10), "Warm Pad  ");
-  EXPECT_EQ(GRAPH_MODE, GRAPHIC);
-  EXPECT_EQ(text_at(440, 41, 10, SETTINGS.COLOR_MG_DATA), "Warm Pad  ");
+  EXPECT_EQ(GRAPH_MODE, T_GRAPH_MODE::GRAPHIC);
+  EXPECT_EQ(shows(440, 41, "Warm Pad  ", SETTINGS.COLOR_MG_DATA), "");
   PTKCOM_SAVE_GRAPH();
 }

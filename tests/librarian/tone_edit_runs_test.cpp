@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "store/records.h"
+#include "support/glyph_cells.h"
+#include "support/png_reader.h"
 #include "support/support.h"
 
 using testsupport::make_temp_dir;
@@ -87,9 +89,31 @@ TEST(ToneEdit, EveryKindOfFieldIsChangedWithTheMouse) {
       "click 20 25\nwait 10\nclick 100 325\nwait 10\n" +   // pitch coarse, 1: a key, 14
       "click 280 55\nwait 10\nclick 330 75\nwait 10\nclick 62 340\nwait 10\n" +  // bias "> A1"
       "click 400 45\nwait 10\nclick 268 75\nwait 10\n" +   // TVF key follow, 4: slot 3
-      "shot edited.png\n" + end_screen("y");
+      "move 300 200\nwait 10\nshot edited.png\n" + end_screen("y");
   auto r = run_patchkit(dir, script);
   ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  // The screen as shown, before it ended: the new values in their cells.
+  const testsupport::Png shot = testsupport::read_png(dir + "/edited.png");
+  ASSERT_TRUE(shot.ok);
+  const testsupport::PixelAt px = testsupport::png_pixels(shot);
+  struct Cell { int x, y; const char* text; };
+  const Cell cells[] = {
+      {232, 1, nullptr},      // the title, in FONT14 and COLOR_MG_TITLE
+      {72, 31, "-42"},        // pitch fine, partial 2: 8 shown as 8 - 50
+      {232, 31, " 30"},       // TVF resonance, partial 1
+      {120, 81, " On"},       // bender, partial 3
+      {16, 21, " D2"},        // pitch coarse, partial 1
+      {272, 51, "> A1"},      // TVF bias point, partial 2
+      {384, 41, "   0"},      // TVF key follow, partial 4
+      {328, 171, "No Sustain"},
+      {344, 161, "Play"},     // mute, partial 1
+  };
+  for (const Cell& c : cells) {
+    if (!c.text)
+      EXPECT_EQ(testsupport::text_cells_mismatch(px, c.x, c.y, 14, "Edit Tone: Warm Pad  ", 7, 0), "");
+    else
+      EXPECT_EQ(testsupport::text_cells_mismatch(px, c.x, c.y, 8, c.text, 9, 0), "") << c.text;
+  }
   auto tones = tones_of(dir);
   ASSERT_EQ(tones.size(), 1u);
   const T_TONE_RECORD& t = tones[0];
@@ -238,8 +262,9 @@ TEST(ToneEdit, ADamagedToneOpensDrawsAndEdits) {
   T_TONE_RECORD damaged = tone_named("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 0xFF);
   damaged.FLAG = 0;
   std::string dir = library("edit-damaged", {damaged});
-  // A drag clamps the value it starts from (255) to the editor's top; the switches
-  // flip their bit; the bytes nobody edited stay as stored.
+  // A drag clamps the value it starts from (255) to the editor's top at its first poll,
+  // then moves it (8 down); the switches flip their bit; the bytes nobody edited stay
+  // as stored.
   std::string script = edit(0) + "click 20 35\nwait 10\nmickeys -50 0\n" + CLICK_HERE +
                        "click 330 175\nwait 10\nclick 330 165\nwait 10\n" + end_screen("y");
   auto r = run_patchkit(dir, script);
@@ -247,7 +272,7 @@ TEST(ToneEdit, ADamagedToneOpensDrawsAndEdits) {
   auto tones = tones_of(dir);
   ASSERT_EQ(tones.size(), 1u);
   T_TONE_RECORD expected = damaged;
-  expected.PARTIAL_X[0].WG_PITCH_FINE = 100;
+  expected.PARTIAL_X[0].WG_PITCH_FINE = 92;
   expected.ENV_MODE = 0xFE;
   expected.MUTE = 0xFE;
   EXPECT_EQ(std::memcmp(&expected, &tones[0], sizeof expected), 0);

@@ -10,7 +10,7 @@
 
 using namespace ptk;
 using screentest::px;
-using screentest::text_at;
+using screentest::shows;
 
 namespace {
 struct Call { P_MOUSE_2 field; };
@@ -61,7 +61,9 @@ class EditLoop : public screentest::MouseScreenTest {
     step([] { pc::mouse_hw_button(1, false); });
     idle();
   }
-  static std::string description() { return text_at(0, 208, 80, SETTINGS.COLOR_MG_DESC, 14); }
+  static std::string description_shows(const char* text) {
+    return shows(0, 208, kit::CENTER(text, 80), SETTINGS.COLOR_MG_DESC, 14);
+  }
   static bool line_is_clear() {
     for (int y = 208; y <= 221; ++y)
       for (int x = 0; x < 640; ++x)
@@ -75,17 +77,16 @@ TEST_F(EditLoop, TheDescriptionFollowsThePointer) {
   std::vector<std::string> seen;
   std::vector<bool> clear;
   move(50, 30);
-  step([&] { seen.push_back(description()); });
+  step([&] { seen.push_back(description_shows("Alpha")); });
   move(160, 30);   // alpha and beta overlap there: beta, made later, wins
-  step([&] { seen.push_back(description()); });
+  step([&] { seen.push_back(description_shows("Beta")); });
   move(5, 5);      // no area
   step([&] { clear.push_back(line_is_clear()); });
   move(640, 350);  // the bottom right corner lies in beta
-  step([&] { seen.push_back(description()); });
+  step([&] { seen.push_back(description_shows("Beta")); });
   end_loop();
   PTKMOUSE_IT();
-  EXPECT_EQ(seen, (std::vector<std::string>{kit::CENTER("Alpha", 80), kit::CENTER("Beta", 80),
-                                            kit::CENTER("Beta", 80)}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "", ""}));
   EXPECT_EQ(clear, std::vector<bool>{true});
   EXPECT_TRUE(calls.empty());
 }

@@ -17,7 +17,7 @@
 
 using namespace ptk;
 using screentest::px;
-using screentest::text_at;
+using screentest::shows;
 
 namespace {
 constexpr uint8_t DATA = 9;    // COLOR_MG_DATA by default
@@ -33,13 +33,15 @@ class TimbreScreen : public screentest::ScreenTest {
     PTKGRAPI_FREE_MICE();
     ScreenTest::TearDown();
   }
-  // The value texts in the order of the table: tone, key shift, fine tune, bender,
-  // assign, reverb, level, pan, tone source, library tone.
-  static std::vector<std::string> values() {
-    return {text_at(64, 21, 3, DATA),  text_at(232, 21, 3, DATA), text_at(392, 21, 3, DATA),
-            text_at(552, 21, 3, DATA), text_at(16, 31, 16, DATA), text_at(232, 31, 3, DATA),
-            text_at(392, 31, 3, DATA), text_at(552, 31, 3, DATA), text_at(128, 41, 8, DATA),
-            text_at(440, 41, 10, DATA)};
+  // Where the value texts are, in the order of the table: tone, key shift, fine tune,
+  // bender, assign, reverb, level, pan, tone source, library tone.
+  static constexpr std::pair<int, int> VALUE_AT[10] = {
+      {64, 21}, {232, 21}, {392, 21}, {552, 21}, {16, 31},
+      {232, 31}, {392, 31}, {552, 31}, {128, 41}, {440, 41}};
+  static void expect_values(const std::vector<std::string>& texts, const char* what) {
+    for (size_t i = 0; i < texts.size(); ++i)
+      EXPECT_EQ(shows(VALUE_AT[i].first, VALUE_AT[i].second, texts[i], DATA), "")
+          << what << ", value " << i;
   }
   static int areas() {
     int n = 0;
@@ -65,7 +67,7 @@ TEST_F(TimbreScreen, EveryFieldShowsItsValue) {
       // All zero: the tone name's bytes 0 are blank cells.
       {"zero", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, "\0\0\0\0\0\0\0\0\0\0",
        {"a01", "-24", "-50", "  0", "1 Single - Last ", "Off", "  0", ">7 ", "D10     ",
-        "          "}},
+        std::string(10, '\0')}},
       {"top", {3, 63, 48, 100, 24, 3, 1, 0, 100, 14}, 1, "Warm Pad  ",
        {"r64", " 24", " 50", " 24", "4 Multi - First ", " On", "100", " 7<", "PATCHKIT",
         "Warm Pad  "}},
@@ -77,7 +79,7 @@ TEST_F(TimbreScreen, EveryFieldShowsItsValue) {
       {"damaged", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 0xFF,
        "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF",
        {"?? ", "231", "205", "255", "? ?             ", "?  ", "255", "?  ", "?       ",
-        "          "}},
+        std::string(10, '\xFF')}},
       {"just past", {4, 64, 49, 101, 25, 4, 2, 0, 101, 15}, 2, "Bell      ",
        {"?? ", " 25", " 51", " 25", "? ?             ", "?  ", "101", "?  ", "?       ",
         "Bell      "}},
@@ -85,14 +87,14 @@ TEST_F(TimbreScreen, EveryFieldShowsItsValue) {
   for (const Case& c : cases) {
     set_timbre(c.bytes, c.flag1, c.tone_name);
     PTKGRAPI_DRAW_MAIN(DRAW_ALL);
-    EXPECT_EQ(values(), c.shown) << c.what;
+    expect_values(c.shown, c.what);
   }
 }
 
 TEST_F(TimbreScreen, TitleAndKeyboardButNoFrame) {
   std::memcpy(TIMBRE.NAME, "Strings   ", 10);
   PTKGRAPI_DRAW_MAIN(DRAW_ALL);   // FRAME is set, and draws nothing here
-  EXPECT_EQ(text_at(232, 1, 23, TITLE, 14), "Edit Timbre: Strings   ");
+  EXPECT_EQ(shows(232, 1, "Edit Timbre: Strings   ", TITLE, 14), "");
   EXPECT_EQ(px(7, 340), SETTINGS.COLOR_MG_WHITE_KEYS);
   EXPECT_EQ(px(13, 334), SETTINGS.COLOR_MG_BLACK_KEYS);
   for (auto [x, y] : {std::pair{0, 222}, {159, 300}, {300, 19}, {0, 100}, {213, 50}, {639, 318}})
@@ -148,7 +150,7 @@ TEST_F(TimbreScreen, TheListRunsFromTheKeyboardToTheToneAndARedrawKeepsIt) {
   PTKGRAPI_DRAW_MAIN(DRAW_AGAIN);
   EXPECT_EQ(MICE_1, before);
   EXPECT_EQ(areas(), 12);
-  EXPECT_EQ(text_at(64, 21, 3, DATA), "i01");
+  EXPECT_EQ(shows(64, 21, "i01", DATA), "");
   PTKGRAPI_DRAW_MAIN(DRAW_ALL);   // a build over a list that was not freed frees it first
   EXPECT_EQ(areas(), 12);
   PTKGRAPI_FREE_MICE();
@@ -156,7 +158,7 @@ TEST_F(TimbreScreen, TheListRunsFromTheKeyboardToTheToneAndARedrawKeepsIt) {
   no_data[T_DRAW_MAIN_OPTS_X::DATA] = false;
   PTKGRAPI_DRAW_MAIN(no_data);
   EXPECT_EQ(MICE_1, nullptr);
-  EXPECT_EQ(text_at(64, 21, 3, DATA), "   ");
+  EXPECT_EQ(shows(64, 21, "   ", DATA), "");
 }
 
 TEST_F(TimbreScreen, WhatThePointerFinds) {
@@ -211,12 +213,16 @@ TEST_F(TimbreLoop, TheDescriptionOfEveryArea) {
       {100, 340, "The keys on a keyboard."},
       {300, 100, ""},   // no area: the line is cleared
   };
-  std::vector<std::string> seen;
+  std::vector<std::string> seen;   // "" where the line showed the description
   idle(1);   // the loop's first query drops what came before it
   for (const Case& c : cases) {
     step([=] { pc::mouse_hw_move_to(c.x - 1, c.y - 1); });
     idle();
-    step([&] { seen.push_back(text_at(0, 208, 80, SETTINGS.COLOR_MG_DESC, 14)); });
+    const std::string text = c.text;
+    const size_t left = (80 - text.size()) / 2;
+    const std::string line =
+        std::string(left, ' ') + text + std::string(80 - left - text.size(), ' ');
+    step([&seen, line] { seen.push_back(shows(0, 208, line, SETTINGS.COLOR_MG_DESC, 14)); });
   }
   step([] { pc::mouse_hw_button(1, true); });
   idle();
@@ -224,9 +230,5 @@ TEST_F(TimbreLoop, TheDescriptionOfEveryArea) {
   idle();
   PTKMOUSE_IT();
   ASSERT_EQ(seen.size(), std::size(cases));
-  for (size_t i = 0; i < seen.size(); ++i) {
-    const std::string text = cases[i].text;
-    const size_t left = (80 - text.size()) / 2;
-    EXPECT_EQ(seen[i], std::string(left, ' ') + text + std::string(80 - left - text.size(), ' '));
-  }
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], "") << cases[i].text;
 }

@@ -11,7 +11,7 @@
 
 using namespace ptk;
 using screentest::px;
-using screentest::text_at;
+using screentest::shows;
 
 namespace {
 constexpr uint8_t DATA = 9;   // COLOR_MG_DATA by default
@@ -22,14 +22,15 @@ class ToneScreen : public screentest::ScreenTest {
     PTKGRAPH_FREE_MICE();
     ScreenTest::TearDown();
   }
-  // The ten (pitch), nine (TVF) or eight (TVA) texts of partial p's column.
-  static std::vector<std::string> column(int x0, int p, int rows, const int* d) {
-    std::vector<std::string> out;
-    for (int r = 0; r < rows; ++r) {
-      const int x = x0 + 54 * (p - 1) + d[r];
-      out.push_back(text_at(x / 8 * 8, 21 + 10 * r, d[r] == 10 ? 4 : 3, DATA));
+  // "" when partial p's fields of a column (from x0, with their offsets d) show TEXTS
+  // from the top row down.
+  static std::string column_shows(int x0, int p, const int* d,
+                                  const std::vector<std::string>& texts) {
+    for (size_t r = 0; r < texts.size(); ++r) {
+      std::string m = shows(x0 + 54 * (p - 1) + d[r], 21 + 10 * int(r), texts[r], DATA);
+      if (!m.empty()) return "row " + std::to_string(r) + ": " + m;
     }
-    return out;
+    return "";
   }
   static int areas() {
     int n = 0;
@@ -51,13 +52,13 @@ TEST_F(ToneScreen, AnAllZeroToneShowsThePanelOfEveryPartial) {
                                         "  0", "  0", "  0", "  0"};
   const std::vector<std::string> tva = {"  0", "-50", "< A1", "-12", "< A1", "-12", "  0", "  0"};
   for (int p = 1; p <= 4; ++p) {
-    EXPECT_EQ(column(0, p, 10, PITCH_D), pitch) << "partial " << p;
-    EXPECT_EQ(column(214, p, 9, TVF_D), tvf) << "partial " << p;
-    EXPECT_EQ(column(427, p, 8, TVA_D), tva) << "partial " << p;
+    EXPECT_EQ(column_shows(0, p, PITCH_D, pitch), "") << "partial " << p;
+    EXPECT_EQ(column_shows(214, p, TVF_D, tvf), "") << "partial " << p;
+    EXPECT_EQ(column_shows(427, p, TVA_D, tva), "") << "partial " << p;
   }
-  EXPECT_EQ(text_at(328, 171, 10, DATA), "Normal    ");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(text_at(344 + 80 * i, 161, 4, DATA), "Mute");
-  EXPECT_EQ(text_at(432, 171, 3, DATA), " 64");   // the note velocity
+  EXPECT_EQ(shows(328, 171, "Normal    ", DATA), "");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(shows(344 + 80 * i, 161, "Mute", DATA), "");
+  EXPECT_EQ(shows(432, 171, " 64", DATA), "");   // the note velocity
 }
 
 TEST_F(ToneScreen, ValuesAtBothEndsOfTheirRangesAndOutsideTheTables) {
@@ -74,12 +75,12 @@ TEST_F(ToneScreen, ValuesAtBothEndsOfTheirRangesAndOutsideTheTables) {
   for (const Case& c : cases) {
     std::memset(&TONE, c.fill, 246);
     PTKGRAPH_DRAW_MAIN(DRAW_ALL);
-    EXPECT_EQ(column(0, 4, 10, PITCH_D), c.pitch) << int(c.fill);
-    EXPECT_EQ(column(214, 1, 9, TVF_D), c.tvf) << int(c.fill);
-    EXPECT_EQ(column(427, 3, 8, TVA_D), c.tva) << int(c.fill);
+    EXPECT_EQ(column_shows(0, 4, PITCH_D, c.pitch), "") << int(c.fill);
+    EXPECT_EQ(column_shows(214, 1, TVF_D, c.tvf), "") << int(c.fill);
+    EXPECT_EQ(column_shows(427, 3, TVA_D, c.tva), "") << int(c.fill);
   }
-  EXPECT_EQ(text_at(328, 171, 10, DATA), "?         ");
-  EXPECT_EQ(text_at(344, 161, 4, DATA), "Play");
+  EXPECT_EQ(shows(328, 171, "?         ", DATA), "");
+  EXPECT_EQ(shows(344, 161, "Play", DATA), "");
 }
 
 TEST_F(ToneScreen, TheTopValuesOfTheTables) {
@@ -93,13 +94,13 @@ TEST_F(ToneScreen, TheTopValuesOfTheTables) {
   TONE.ENV_MODE = 1;
   TONE.MUTE = 0x0F;
   PTKGRAPH_DRAW_MAIN(DRAW_ALL);
-  EXPECT_EQ(text_at(16, 21, 3, DATA), " C9");
-  EXPECT_EQ(text_at(8, 41, 4, DATA), "  s2");
-  EXPECT_EQ(text_at(16, 81, 3, DATA), " On");
-  EXPECT_EQ(text_at(224, 41, 4, DATA), "   2");
-  EXPECT_EQ(text_at(224, 51, 4, DATA), "> C7");
-  EXPECT_EQ(text_at(328, 171, 10, DATA), "No Sustain");
-  EXPECT_EQ(text_at(584, 161, 4, DATA), "Play");
+  EXPECT_EQ(shows(16, 21, " C9", DATA), "");
+  EXPECT_EQ(shows(8, 41, "  s2", DATA), "");
+  EXPECT_EQ(shows(16, 81, " On", DATA), "");
+  EXPECT_EQ(shows(224, 41, "   2", DATA), "");
+  EXPECT_EQ(shows(224, 51, "> C7", DATA), "");
+  EXPECT_EQ(shows(328, 171, "No Sustain", DATA), "");
+  EXPECT_EQ(shows(584, 161, "Play", DATA), "");
 }
 
 TEST_F(ToneScreen, KeyboardFrameAndTitle) {
@@ -123,7 +124,7 @@ TEST_F(ToneScreen, KeyboardFrameAndTitle) {
                       {0, 100}, {213, 50}, {426, 50}, {639, 50}, {300, 120}})
     EXPECT_EQ(px(x, y), 14) << x << "," << y;
   EXPECT_EQ(px(214, 50), 0);
-  EXPECT_EQ(text_at(232, 1, 21, 7, 14), "Edit Tone: Warm Pad  ");
+  EXPECT_EQ(shows(232, 1, "Edit Tone: Warm Pad  ", 7, 14), "");
 }
 
 TEST_F(ToneScreen, TheListRunsFromTheLastAreaToTheFirstAndARedrawKeepsIt) {
@@ -139,7 +140,7 @@ TEST_F(ToneScreen, TheListRunsFromTheLastAreaToTheFirstAndARedrawKeepsIt) {
   PTKGRAPH_DRAW_MAIN(DRAW_AGAIN);
   EXPECT_EQ(MICE_1, before);
   EXPECT_EQ(areas(), 32);
-  EXPECT_EQ(text_at(16, 21, 3, DATA), " C1");
+  EXPECT_EQ(shows(16, 21, " C1", DATA), "");
   // A build over a list that was not freed frees it first.
   PTKGRAPH_DRAW_MAIN(DRAW_ALL);
   EXPECT_EQ(areas(), 32);
