@@ -15,7 +15,8 @@
 
 namespace ptk {
 
-// The key word the last picker step read.
+// The key word the last picker step read: the one WD that the edit screens keep too
+// (screens/ptkmouse.cpp).
 extern uint16_t WD;
 
 // The colours of one sample window, as the window samples use them (entries 1 to 6 of
