@@ -8,6 +8,8 @@
 
 #include "edit_runs.h"
 #include "store/records.h"
+#include "support/glyph_cells.h"
+#include "support/png_reader.h"
 #include "support/support.h"
 
 using namespace editruns;
@@ -301,4 +303,51 @@ TEST(TimbreEdit, ADamagedTimbreOpensDrawsAndEdits) {
   expected.REVERB_SWITCH = 0;
   expected.FLAG1 = 0;
   EXPECT_EQ(hex(timbres[0]), hex(expected));
+}
+
+TEST(TimbreEdit, TheScreenAsShownForTimbresAtBothEndsOfTheirRanges) {
+  T_TIMBRE_RECORD zero = timbre_named("Zero      ");
+  std::memset(zero.TONE_NAME, 0, 10);
+  T_TIMBRE_RECORD top = timbre_named("Top       ");
+  const uint8_t ends[10] = {3, 63, 48, 100, 24, 3, 1, 0, 100, 14};
+  std::memcpy(&top, ends, sizeof ends);
+  top.FLAG1 = 1;
+  std::memcpy(top.TONE_NAME, "Warm Pad  ", 10);
+  T_TIMBRE_RECORD d10 = top;   // the library tone's name shows whatever the source says
+  std::memcpy(d10.NAME, "Own Tone  ", 10);
+  d10.FLAG1 = 0;
+  struct Cell { int x, y; std::string text; };
+  struct Case { const char* what; int pick; std::string title; std::vector<Cell> cells; };
+  // The list is sorted: "Own Tone", "Top", "Zero".
+  const Case cases[] = {
+      {"zero", 2, "Edit Timbre: Zero      ",
+       {{64, 21, "a01"}, {232, 21, "-24"}, {392, 21, "-50"}, {552, 21, "  0"},
+        {16, 31, "1 Single - Last "}, {232, 31, "Off"}, {392, 31, "  0"}, {552, 31, ">7 "},
+        {128, 41, "D10     "}, {440, 41, std::string(10, '\0')}}},
+      {"top", 1, "Edit Timbre: Top       ",
+       {{64, 21, "r64"}, {232, 21, " 24"}, {392, 21, " 50"}, {552, 21, " 24"},
+        {16, 31, "4 Multi - First "}, {232, 31, " On"}, {392, 31, "100"}, {552, 31, " 7<"},
+        {128, 41, "PATCHKIT"}, {440, 41, "Warm Pad  "}}},
+      {"d10", 0, "Edit Timbre: Own Tone  ", {{128, 41, "D10     "}, {440, 41, "Warm Pad  "}}},
+  };
+  const std::string dir = library("timbre-shots", {zero, top, d10});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto r = run_patchkit(dir, edit(c.pick) + "shot screen.png\n" + end_screen("n"));
+    ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+    const testsupport::Png png = testsupport::read_png(dir + "/screen.png");
+    ASSERT_TRUE(png.ok);
+    const testsupport::PixelAt px = testsupport::png_pixels(png);
+    EXPECT_EQ(testsupport::text_cells_mismatch(px, 232, 1, 14, c.title, 7, 0), "");
+    for (const Cell& cell : c.cells)
+      EXPECT_EQ(testsupport::text_cells_mismatch(px, cell.x, cell.y, 8, cell.text, 9, 0), "")
+          << cell.x << "," << cell.y;
+    // The keyboard along the bottom, and nothing drawn between the rows and the keys
+    // but the pointer, which is at (300, 200).
+    EXPECT_EQ(px(7, 340), 15);
+    EXPECT_EQ(px(13, 334), 0);
+    for (int y = 50; y < 319; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (y < 195 || y > 220 || x < 295 || x > 315) ASSERT_EQ(px(x, y), 0) << x << "," << y;
+  }
 }
