@@ -3,8 +3,8 @@
 // value can travel its whole range (the tone a01 .. r64) in one drag; the library tone is
 // picked by name from the tone list. The timbre's own name uses PTKEDIT_NAME.
 //
-// A drag that ends before the value has moved stores nothing, so a damaged byte stays
-// as it was (the tone's two bytes would otherwise be recombined into other values).
+// A tone drag that ends before the value has moved stores nothing, so damaged bytes stay
+// as they were (group * 64 + number would otherwise recombine them into other values).
 #include "dialogs/ptkcom.h"
 #include "editors/ptkedit.h"
 #include "help/ptkhelp.h"
@@ -62,7 +62,7 @@ void PTKEDIT_ASSIGN(P_MOUSE_2 MOUSE) {
     draw_field_text(p, 16, timbre_assign_text(unsigned(v)), colour);
   };
   const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_ASSIGN, show);
-  if (v != *MOUSE->DATA) *MOUSE->DATA = uint8_t(v);
+  *MOUSE->DATA = uint8_t(v);
 }
 
 void PTKEDIT_PAN(P_MOUSE_2 MOUSE) {
@@ -70,7 +70,7 @@ void PTKEDIT_PAN(P_MOUSE_2 MOUSE) {
     draw_field_text(p, 72, display_text(P_PAN, size_t(v)), colour);
   };
   const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_PAN, show);
-  if (v != *MOUSE->DATA) *MOUSE->DATA = uint8_t(v);
+  *MOUSE->DATA = uint8_t(v);
 }
 
 // The pick list has the tone list's help topic; the topic of the list before it (the
