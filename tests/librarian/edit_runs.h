@@ -69,4 +69,15 @@ inline std::string typed(const std::string& name) {
   return s + "type \"" + name + "\"\n";
 }
 
+// Line 10 of the help window that F1 shows with the pointer at `where` (a script step)
+// on the edit screen of the first sound in `menu`, where the topic's title is.
+inline std::string help_title_at(const std::string& dir, const char* menu,
+                                 const std::string& where) {
+  const testsupport::RunResult r = testsupport::run_patchkit(
+      dir, edit(menu, 0) + where + "wait 10\nkey F1\nwait 10\nscreen help.txt\n" +
+               "key Esc\nwait 10\n" + end_screen("n"));
+  if (r.exit_code != 0) return "exit " + std::to_string(r.exit_code) + ": " + r.err;
+  return testsupport::screen_line(testsupport::read_file(dir + "/help.txt"), 10);
+}
+
 }  // namespace editruns

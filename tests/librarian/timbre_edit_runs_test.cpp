@@ -163,12 +163,8 @@ TEST(TimbreEdit, F1ShowsTheTopicOfTheAreaUnderThePointer) {
       {"move 100 340\n", "Timbre: Keyboard"},         // the keyboard routine's own topic
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.title);
-    auto r = run_patchkit(dir, edit(0) + c.where + "wait 10\nkey F1\nwait 10\nscreen help.txt\n" +
-                                   "key Esc\nwait 10\n" + end_screen("n"));
-    ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
-    EXPECT_NE(screen_line(read_file(dir + "/help.txt"), 10).find(c.title), std::string::npos)
-        << read_file(dir + "/help.txt");
+    const std::string line = help_title_at(dir, "i", c.where);
+    EXPECT_NE(line.find(c.title), std::string::npos) << line;
   }
 }
 
@@ -347,7 +343,9 @@ TEST(TimbreEdit, TheScreenAsShownForTimbresAtBothEndsOfTheirRanges) {
     EXPECT_EQ(px(7, 340), 15);
     EXPECT_EQ(px(13, 334), 0);
     for (int y = 50; y < 319; ++y)
-      for (int x = 0; x < 640; ++x)
-        if (y < 195 || y > 220 || x < 295 || x > 315) ASSERT_EQ(px(x, y), 0) << x << "," << y;
+      for (int x = 0; x < 640; ++x) {
+        const bool pointer = y >= 195 && y <= 220 && x >= 295 && x <= 315;
+        if (!pointer) ASSERT_EQ(px(x, y), 0) << x << "," << y;
+      }
   }
 }
