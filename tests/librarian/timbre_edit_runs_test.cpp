@@ -345,7 +345,9 @@ TEST(TimbreEdit, TheScreenAsShownForTimbresAtBothEndsOfTheirRanges) {
     for (int y = 50; y < 319; ++y)
       for (int x = 0; x < 640; ++x) {
         const bool pointer = y >= 195 && y <= 220 && x >= 295 && x <= 315;
-        if (!pointer) ASSERT_EQ(px(x, y), 0) << x << "," << y;
+        if (!pointer) {
+          ASSERT_EQ(px(x, y), 0) << x << "," << y;
+        }
       }
   }
 }
