@@ -1,21 +1,16 @@
 // Timbres > Edit: a library timbre picked by name is edited on the timbre screen and,
 // when the user confirms, stored back as edit_save.h says. The question is asked even
 // when nothing changed.
-#include "dialogs/ptkcom.h"
 #include "librarian/edit_save.h"
 #include "librarian/ptklib.h"
 #include "screens/ptkgrapi.h"
-#include "screens/ptkmouse.h"
 #include "store/library.h"
 
 namespace ptk {
 
 bool PTKTIMBRE_EDIT_IT() {
-  PTKGRAPI_DRAW_MAIN(DRAW_ALL);
-  PTKMOUSE_IT();
-  PTKCOM_SAVE_GRAPH();
-  PTKGRAPI_FREE_MICE();
-  return PTKCOM_YES_NO("Save the updated timbre? (Y or N)");
+  return edit_on_screen(PTKGRAPI_DRAW_MAIN, PTKGRAPI_FREE_MICE,
+                        "Save the updated timbre? (Y or N)");
 }
 
 void PTKTIMBR_EDIT() {

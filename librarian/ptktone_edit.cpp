@@ -6,17 +6,12 @@
 #include "librarian/edit_save.h"
 #include "librarian/ptklib.h"
 #include "screens/ptkgraph.h"
-#include "screens/ptkmouse.h"
 #include "store/library.h"
 
 namespace ptk {
 
 bool PTKTONE_EDIT_IT() {
-  PTKGRAPH_DRAW_MAIN(DRAW_ALL);
-  PTKMOUSE_IT();
-  PTKCOM_SAVE_GRAPH();
-  PTKGRAPH_FREE_MICE();
-  return PTKCOM_YES_NO("Save the updated tone? (Y or N)");
+  return edit_on_screen(PTKGRAPH_DRAW_MAIN, PTKGRAPH_FREE_MICE, "Save the updated tone? (Y or N)");
 }
 
 void PTKTONE_EDIT() {
