@@ -1,6 +1,7 @@
 // Random clicks, drags and keys on the tone screen, its envelope editors and structure
-// picker included, over a sound tone and a damaged one (bytes 0 to 245 all 0xFF): the
-// program never crashes, and the tone file always holds whole records.
+// picker included, over a sound tone and a damaged one (bytes 0 to 245 all 0xFF), and on
+// the timbre screen, over a sound timbre and a damaged one (every byte 0xFF but its
+// flag): the program never crashes, and the library files always hold whole records.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -63,4 +64,34 @@ TEST(ToneScreenMonkey, RandomInputNeverCrashesNorLeavesAPartialRecord) {
     EXPECT_GE(after.size(), 247u) << "seed " << seed;
   }
   std::filesystem::remove_all(bin);
+}
+
+TEST(TimbreScreenMonkey, RandomInputNeverCrashesNorLeavesAPartialRecord) {
+  ptk::T_TIMBRE_RECORD sound, damaged;
+  std::memset(&sound, 0, sizeof sound);
+  std::memcpy(sound.NAME, "Sound     ", 10);
+  sound.FLAG1 = 1;   // its library tone goes along when the keys are played
+  std::memcpy(sound.TONE_NAME, "Tone      ", 10);
+  std::memset(&damaged, 0xFF, sizeof damaged);
+  damaged.FLAG = 0;
+  ptk::T_TONE_RECORD tone;
+  std::memset(&tone, 0, sizeof tone);
+  std::memcpy(tone.NAME, "Tone      ", 10);
+  const std::string records = std::string(reinterpret_cast<const char*>(&damaged), 38) +
+                              std::string(reinterpret_cast<const char*>(&sound), 38);
+  for (unsigned seed = 1; seed <= 32; ++seed) {
+    std::string dir = testsupport::make_temp_dir("timbre-monkey");
+    testsupport::write_file(dir + "/PATCHKIT.TIM", records);
+    testsupport::write_file(dir + "/PATCHKIT.TON",
+                            std::string(reinterpret_cast<const char*>(&tone), 247));
+    const std::string pick = seed % 2 ? "key Right\n" : "";   // the damaged timbre
+    auto r = testsupport::run_patchkit(dir, "key i\nkey e\n" + pick + "key Enter\nwait 10\n" +
+                                                random_steps(seed + 100, 400));
+    EXPECT_TRUE(r.exit_code == 0 || r.exit_code == 3 || r.exit_code == 70)
+        << "seed " << seed << " exit " << r.exit_code << "\n" << r.err << r.screen;
+    const std::string timbres = testsupport::read_file(dir + "/PATCHKIT.TIM");
+    EXPECT_EQ(timbres.size() % 38, 0u) << "seed " << seed;
+    EXPECT_GE(timbres.size(), 76u) << "seed " << seed;
+    EXPECT_EQ(testsupport::read_file(dir + "/PATCHKIT.TON").size() % 247, 0u) << "seed " << seed;
+  }
 }
