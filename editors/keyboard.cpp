@@ -4,7 +4,8 @@
 // time: sliding onto another key ends the note before the next starts, letting go of
 // the button ends it, and so do leaving the keys upwards, the right button and F1 (which
 // shows the keyboard's help). The routine returns when the pointer leaves the keys
-// upwards or the right button is down, with no note sounding.
+// upwards or the right button is down, or after a key of the edit screen's history,
+// with no note sounding.
 //
 // The notes' velocity is the setting VELOCITY, at most 127 on the wire; while it is 0
 // no note-on is sent (the D10 would play nothing), the note-offs still are. A note
@@ -17,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/kit/window.h"
 #include "screens/egamouse.h"
+#include "screens/history.h"
 #include "screens/ptkmouse.h"
 #include "help/ptkhelp.h"
 #include "store/settings.h"
@@ -49,11 +51,18 @@ void keys_help() {
   PTKHELP_HELP(0, nullptr, GRAPH_HELP);
 }
 
-// F1 ends the note (a note-off whether or not one sounds) and shows help; any other key
-// is dropped. False when the note-off could not be sent.
+// F1 ends the note (a note-off whether or not one sounds) and shows help; a key of the
+// history (undo, redo, compare) ends the note, draws the screen for the record it
+// brings and returns false: the edit loop comes back here and sends that record. Any
+// other key is dropped. False too when the note-off could not be sent.
 bool read_key() {
   if (!kit::KEYPRESSED()) return true;
   WD = kit::READKEYWORD();
+  if (HISTORY_TAKES(WD)) {
+    note_off();   // a failure has been reported; the routine returns either way
+    HISTORY_KEY(WD);
+    return false;
+  }
   if (WD != pc::keys::F1) return true;
   if (!note_off()) return false;
   keys_help();

@@ -3,17 +3,23 @@
 
 #include "dialogs/graph_state.h"
 #include "dialogs/ptkcom.h"
+#include "screens/history.h"
 #include "screens/ptkmouse.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace ptk {
 
 bool edit_on_screen(void (*DRAW_MAIN)(T_DRAW_MAIN_OPTS), void (*FREE_MICE)(),
                     const char* QUESTION) {
   DRAW_MAIN(DRAW_ALL);
+  const std::span<uint8_t> record = working_record();
+  const std::vector<uint8_t> opened(record.begin(), record.end());
   PTKMOUSE_IT();
   PTKCOM_SAVE_GRAPH();
   FREE_MICE();
-  return PTKCOM_YES_NO(QUESTION);
+  return PTKCOM_YES_NO(QUESTION, std::ranges::equal(opened, record) ? 'N' : 'Y');
 }
 
 void store_edited_sound(const EditedSound& s, P_TONE_M_RECORD TM) {

@@ -17,6 +17,8 @@ namespace ptk {
 
 // Draws the screen and builds its list (DRAW_MAIN with every option), runs the edit loop
 // until the right button, goes back to the text screen, frees the list, and asks QUESTION.
+// Its default answer (Enter) is Y when the working record differs from the record as
+// opened, and N when it is the same (undos included).
 bool edit_on_screen(void (*DRAW_MAIN)(T_DRAW_MAIN_OPTS), void (*FREE_MICE)(),
                     const char* QUESTION);
 

@@ -8,6 +8,7 @@
 #include "platform/kit/window.h"
 #include "screens/egamouse.h"
 #include "screens/graftext.h"
+#include "screens/history.h"
 #include "screens/registry.h"
 #include "help/ptkhelp.h"
 #include "store/settings.h"
@@ -24,6 +25,21 @@ void whole_screen_range() { SETMOUSEXY(1, 1, 640, 350); }
 void help_for(P_MOUSE_1 area) {
   GRAPH_HELP = area ? area->HELP : GRAPH_TYPE == T_GRAPH_TYPE::G_TONE ? TONE_SCREEN_TOPIC : TIMBRE_SCREEN_TOPIC;
   PTKHELP_HELP(0, nullptr, GRAPH_HELP);
+}
+
+// A right click that closed an editor (the large envelope editor) stays counted by the
+// driver, and the next text dialog would take it for Esc: it is dropped. The button
+// state read with it is the pass's: a right button still held ends the screen.
+uint16_t drop_right_click() {
+  uint16_t count = 0, x = 0, y = 0;
+  return MOUSERELEASE(1, count, x, y);
+}
+
+// The description line for the area under the pointer; while comparing it says so.
+void describe(P_MOUSE_1 area) {
+  if (HISTORY_COMPARING()) draw_description(HISTORY_COMPARE_TEXT());
+  else if (area) draw_description(area->DESC);
+  else clear_description();
 }
 }  // namespace
 
@@ -48,7 +64,9 @@ bool PTKMOUSE_CHECK(uint16_t X, uint16_t Y, P_MOUSE_1 MOUSE_1) {
   while (f && !f->POINT.contains(int16_t(X), int16_t(Y))) f = f->NEXT;
   if (!f || !f->RTN) return false;
   HIDEMOUSE();
+  HISTORY_BEFORE_EDIT();
   f->RTN(f);
+  HISTORY_AFTER_EDIT();
   SHOWMOUSE();
   whole_screen_range();
   SETMOUSEPOSITION(X, Y);
@@ -61,31 +79,47 @@ void PTKMOUSE_IT() {
   uint16_t count = 0, mx = 0, my = 0;
   MOUSERELEASE(0, count, mx, my);   // clicks made before the screen was up are dropped
   P_MOUSE_1 old = nullptr, area = nullptr;
+  bool forgotten = false;   // true: the description line is drawn at the next pass
   uint16_t stat = 0;
+  HISTORY_OPEN();
   do {
     SHOWMOUSE();
     stat = MOUSERELEASE(0, count, mx, my);
     if (count == 0) stat = MOUSEPOSITION(mx, my);
     PTKMOUSE_LOC(mx, my, area);
-    if (area != old) {
+    if (area != old || forgotten) {
       old = area;
+      forgotten = false;
       HIDEMOUSE();
-      if (area) {
-        draw_description(area->DESC);
-        if (!area->ENTRIES && RPTKEDIT_KEYS) RPTKEDIT_KEYS(nullptr);
-      } else {
-        clear_description();
-      }
+      describe(area);
+      if (area && !area->ENTRIES && RPTKEDIT_KEYS) RPTKEDIT_KEYS(nullptr);
     }
-    if (count > 0 && area && PTKMOUSE_CHECK(mx, my, area)) old = nullptr;
+    // The history may have drawn the screen again: from the keyboard routine, or at a
+    // click on a field while comparing, which only goes back. The list may then be new,
+    // and the next pass looks the area up anew.
+    bool redrawn = HISTORY_TAKE_REDRAWN();
+    if (!redrawn && count > 0 && area && area->ENTRIES) redrawn = HISTORY_CLICK();
+    if (redrawn) {
+      HISTORY_TAKE_REDRAWN();
+      forgotten = true;
+      continue;
+    }
+    if (count > 0 && area && PTKMOUSE_CHECK(mx, my, area)) {
+      forgotten = true;
+      stat = drop_right_click();
+    }
     if (kit::KEYPRESSED()) {
       WD = kit::READKEYWORD();
       if (WD == pc::keys::F1) {
         help_for(area);
-        old = nullptr;
+        forgotten = true;
+      } else if (HISTORY_KEY(WD)) {
+        HISTORY_TAKE_REDRAWN();
+        forgotten = true;   // the list may be new: the next pass looks the area up anew
       }
     }
   } while (!(stat & BUTTON::RIGHT));
+  HISTORY_CLOSE();
   // The screen ends on the press of the right button. Its release is waited for and
   // dropped, so that it does not answer the dialog that comes next.
   while (MOUSEPOSITION(mx, my) & BUTTON::RIGHT) {

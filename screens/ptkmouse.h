@@ -9,7 +9,13 @@
 // question, the duplicate question's menu) must not take it for an answer.
 //
 // After an edit routine has run the loop forgets the description it had shown, so the
-// line comes back after a routine that opened a text dialog.
+// line comes back after a routine that opened a text dialog, and drops the right
+// button's releases counted meanwhile, so that the right click that closed an editor
+// does not cancel the next text dialog; a right button still held then ends the screen.
+//
+// The loop keeps the history of the working sound for the time it runs (history.h):
+// Ctrl+Z and Alt+Backspace undo, Ctrl+Y redoes, Tab compares with the sound as opened;
+// a click while comparing only goes back. Every other key is read and ignored.
 #pragma once
 #include <cstdint>
 
