@@ -109,6 +109,12 @@ TEST_F(Dialogs, YesNoWindowIsCentredOnTheQuestion) {
   EXPECT_FALSE(ptk::PTKCOM_YES_NO("Delete?"));
   answer_with({pc::keys::ENTER});
   EXPECT_TRUE(ptk::PTKCOM_YES_NO("Delete?")) << "Enter answers yes";
+  // With the default N, Enter answers no; the question's text stays as given.
+  b = answer_with({pc::keys::ENTER});
+  EXPECT_FALSE(ptk::PTKCOM_YES_NO("Save the updated tone? (Y or N)", 'N'));
+  EXPECT_EQ(b->pictures.at(0).text(11, 21, 31), "Save the updated tone? (Y or N)");
+  answer_with({KEY_Y});
+  EXPECT_TRUE(ptk::PTKCOM_YES_NO("Save the updated tone? (Y or N)", 'N'));
 }
 
 TEST_F(Dialogs, StringPromptKeepsTheTextOnEscAndTrimsIt) {

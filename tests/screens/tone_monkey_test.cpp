@@ -1,7 +1,8 @@
 // Random clicks, drags and keys on the tone screen, its envelope editors and structure
 // picker included, over a sound tone and a damaged one (bytes 0 to 245 all 0xFF), and on
 // the timbre screen, over a sound timbre and a damaged one (every byte 0xFF but its
-// flag): the program never crashes, and the library files always hold whole records.
+// flag), undo, redo and compare among the keys: the program never crashes, and the
+// library files always hold whole records.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,7 +14,9 @@
 
 namespace {
 std::string random_steps(unsigned seed, int steps) {
-  static const char* KEYS[] = {"F1", "Esc", "Enter", "y", "n", "a", "Backspace", "Up", "Space"};
+  static const char* KEYS[] = {"F1",     "Esc",    "Enter",         "y",   "n",
+                               "a",      "Backspace", "Up",          "Space",
+                               "Ctrl+Z", "Ctrl+Y", "Alt+Backspace", "Tab"};
   std::mt19937 rng(seed);
   std::string s;
   for (int i = 0; i < steps; ++i) {
@@ -79,14 +82,16 @@ TEST(TimbreScreenMonkey, RandomInputNeverCrashesNorLeavesAPartialRecord) {
   std::memcpy(tone.NAME, "Tone      ", 10);
   const std::string records = std::string(reinterpret_cast<const char*>(&damaged), 38) +
                               std::string(reinterpret_cast<const char*>(&sound), 38);
+  const std::string bin = testsupport::make_temp_dir("timbre-monkey-bin");
+  const std::string exe = testsupport::copy_of_program(bin);
   for (unsigned seed = 1; seed <= 32; ++seed) {
     std::string dir = testsupport::make_temp_dir("timbre-monkey");
     testsupport::write_file(dir + "/PATCHKIT.TIM", records);
     testsupport::write_file(dir + "/PATCHKIT.TON",
                             std::string(reinterpret_cast<const char*>(&tone), 247));
     const std::string pick = seed % 2 ? "key Right\n" : "";   // the damaged timbre
-    auto r = testsupport::run_patchkit(dir, "key i\nkey e\n" + pick + "key Enter\nwait 10\n" +
-                                                random_steps(seed + 100, 400));
+    auto r = testsupport::run_program(exe, dir, "key i\nkey e\n" + pick + "key Enter\nwait 10\n" +
+                                                    random_steps(seed + 100, 400));
     EXPECT_TRUE(r.exit_code == 0 || r.exit_code == 3 || r.exit_code == 70)
         << "seed " << seed << " exit " << r.exit_code << "\n" << r.err << r.screen;
     const std::string timbres = testsupport::read_file(dir + "/PATCHKIT.TIM");
@@ -94,4 +99,5 @@ TEST(TimbreScreenMonkey, RandomInputNeverCrashesNorLeavesAPartialRecord) {
     EXPECT_GE(timbres.size(), 76u) << "seed " << seed;
     EXPECT_EQ(testsupport::read_file(dir + "/PATCHKIT.TON").size() % 247, 0u) << "seed " << seed;
   }
+  std::filesystem::remove_all(bin);
 }
