@@ -2,31 +2,20 @@
 // > Edit opens it), of a redraw over the list (as after a text dialog) and of one drag
 // step in the large envelope editor (the large graph and the point's numbers drawn
 // again), each as a ratio to one frame of 60 Hz. Goal: at most 0.1. Runs without a window.
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "frame_timing.h"
 #include "editors/ptkedit.h"
 #include "editors/ptkedit_sections.h"
 #include "platform/graph.h"
 #include "screens/ptkgraph.h"
 #include "store/records.h"
 
-namespace {
-template <class F>
-double ms_per_call(F f, int n) {
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < n; ++i) f();
-  const auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::milli>(t1 - t0).count() / n;
-}
-}  // namespace
-
 int main() {
   int driver = pc::VGA, mode = pc::EGAHI;
   pc::INITGRAPH(driver, mode, "");
   ptk::PTKEDIT_INIT();
-  constexpr double FRAME_MS = 1000.0 / 60;
   constexpr int N = 500;
   const double build = ms_per_call([] {
     ptk::PTKGRAPH_DRAW_MAIN(ptk::DRAW_ALL);

@@ -3,9 +3,9 @@
 // section wired for the other structure, as a ratio to one frame of 60 Hz (goal: at most
 // 0.1); beside it, an undo that keeps the structure (a redraw over the list). Runs
 // without a window.
-#include <chrono>
 #include <cstdio>
 
+#include "frame_timing.h"
 #include "editors/ptkedit.h"
 #include "editors/ptkedit_sections.h"
 #include "platform/graph.h"
@@ -15,14 +15,6 @@
 #include "store/records.h"
 
 namespace {
-template <class F>
-double ms_per_call(F f, int n) {
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < n; ++i) f();
-  const auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::milli>(t1 - t0).count() / n;
-}
-
 // One edit as the edit loop records it.
 template <class F>
 void edit(F change) {
@@ -44,7 +36,6 @@ int main() {
   int driver = pc::VGA, mode = pc::EGAHI;
   pc::INITGRAPH(driver, mode, "");
   ptk::PTKEDIT_INIT();
-  constexpr double FRAME_MS = 1000.0 / 60;
   constexpr int N = 500;
   ptk::PTKGRAPH_DRAW_MAIN(ptk::DRAW_ALL);
   ptk::HISTORY_OPEN();

@@ -79,6 +79,15 @@ std::string library_after(const std::string& tag, const char* menu, const std::s
 
 std::string one(const T_TONE_RECORD& t) { return bytes_of(std::vector<T_TONE_RECORD>{t}); }
 std::string one(const T_TIMBRE_RECORD& t) { return bytes_of(std::vector<T_TIMBRE_RECORD>{t}); }
+
+// The second record of a library file of two (the renamed sound stored as a new one).
+template <class Rec>
+Rec second_of_two(const std::string& file) {
+  Rec r{};
+  EXPECT_EQ(file.size(), 2 * sizeof r);
+  if (file.size() == 2 * sizeof r) std::memcpy(&r, file.data() + sizeof r, sizeof r);
+  return r;
+}
 }  // namespace
 
 TEST(EditHistory, ToneEditsUndoneGiveTheToneAsOpenedAndRedoneTheEditedOne) {
@@ -89,9 +98,7 @@ TEST(EditHistory, ToneEditsUndoneGiveTheToneAsOpenedAndRedoneTheEditedOne) {
   };
   const std::string edited = run("edited", all(TONE_EDITS));
   // The edited tone went in as a new record under its new name, every edit in it.
-  ASSERT_EQ(edited.size(), 2 * sizeof(T_TONE_RECORD));
-  T_TONE_RECORD e;
-  std::memcpy(&e, edited.data() + sizeof e, sizeof e);
+  const T_TONE_RECORD e = second_of_two<T_TONE_RECORD>(edited);
   EXPECT_EQ(std::string(e.NAME, e.NAME + 10), "Cold Pad  ");
   EXPECT_EQ(e.PARTIAL_X[1].WG_PITCH_FINE, 8);
   EXPECT_EQ(e.PARTIAL_X[2].WG_PITCH_BENDER, 1);
@@ -130,9 +137,7 @@ TEST(EditHistory, TimbreEditsUndoneGiveTheTimbreAsOpenedAndRedoneTheEditedOne) {
                          "PATCHKIT.TIM");
   };
   const std::string edited = run("edited", all(edits));
-  ASSERT_EQ(edited.size(), 2 * sizeof(T_TIMBRE_RECORD));
-  T_TIMBRE_RECORD e;
-  std::memcpy(&e, edited.data() + sizeof e, sizeof e);
+  const T_TIMBRE_RECORD e = second_of_two<T_TIMBRE_RECORD>(edited);
   EXPECT_EQ(std::string(e.NAME, e.NAME + 10), "Violins   ");
   EXPECT_EQ(e.KEY_SHIFT, 32);
   EXPECT_EQ(e.REVERB_SWITCH, 1);
