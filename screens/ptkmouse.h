@@ -17,7 +17,7 @@
 
 namespace ptk {
 
-extern uint16_t WD;   // the last key word read on an edit screen
+extern uint16_t WD;   // the last key word read on an edit screen or a colour picker
 
 void PTKMOUSE_IT();
 // The first area of MICE_1 that contains (MX, MY), or nil.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include "store/records.h"
@@ -44,13 +45,16 @@ TEST(ToneScreenMonkey, RandomInputNeverCrashesNorLeavesAPartialRecord) {
   damaged.FLAG = 0;
   const std::string records = std::string(reinterpret_cast<const char*>(&damaged), 247) +
                               std::string(reinterpret_cast<const char*>(&sound), 247);
+  // Random keys may reach Options > Save, which rewrites the program: run a copy.
+  const std::string bin = testsupport::make_temp_dir("tone-monkey-bin");
+  const std::string exe = testsupport::copy_of_program(bin);
   for (unsigned seed = 1; seed <= 32; ++seed) {
     std::string dir = testsupport::make_temp_dir("tone-monkey");
     testsupport::write_file(dir + "/PATCHKIT.TIM", "");
     testsupport::write_file(dir + "/PATCHKIT.TON", records);
     // The damaged tone's name (0xFF bytes) sorts after "Sound": Right picks it.
     const std::string pick = seed % 2 ? "key Right\n" : "";
-    auto r = testsupport::run_patchkit(dir, "key t\nkey e\n" + pick + "key Enter\nwait 10\n" +
+    auto r = testsupport::run_program(exe, dir, "key t\nkey e\n" + pick + "key Enter\nwait 10\n" +
                                                 random_steps(seed, 400));
     EXPECT_TRUE(r.exit_code == 0 || r.exit_code == 3 || r.exit_code == 70)
         << "seed " << seed << " exit " << r.exit_code << "\n" << r.err << r.screen;
@@ -58,4 +62,5 @@ TEST(ToneScreenMonkey, RandomInputNeverCrashesNorLeavesAPartialRecord) {
     EXPECT_EQ(after.size() % 247, 0u) << "seed " << seed;
     EXPECT_GE(after.size(), 247u) << "seed " << seed;
   }
+  std::filesystem::remove_all(bin);
 }

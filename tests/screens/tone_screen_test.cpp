@@ -105,20 +105,23 @@ TEST_F(ToneScreen, TheTopValuesOfTheTables) {
 
 TEST_F(ToneScreen, KeyboardFrameAndTitle) {
   SETTINGS.COLOR_MG_WHITE_KEYS = 14;
+  SETTINGS.COLOR_MG_BLACK_KEYS = 4;
   std::memcpy(TONE.NAME, "Warm Pad  ", 10);
   PTKGRAPH_DRAW_MAIN(DRAW_ALL);
   SETTINGS.COLOR_MG_WHITE_KEYS = 15;
+  SETTINGS.COLOR_MG_BLACK_KEYS = 0;
   // The strip: white keys x 6..633, lines every 11 pixels, black keys 8 wide, 16 high.
   EXPECT_EQ(px(7, 340), 14);
-  EXPECT_EQ(px(17, 340), 0);    // line at 11
+  EXPECT_EQ(px(17, 340), 4);    // line at 11
   EXPECT_EQ(px(632, 349), 14);
-  EXPECT_EQ(px(633, 349), 0);    // the line at 627 closes the last key
+  EXPECT_EQ(px(633, 349), 4);    // the line at 627 closes the last key
   EXPECT_EQ(px(634, 340), 0);   // past the strip
-  EXPECT_EQ(px(13, 334), 0);    // the first black key, 7..14 relative
-  EXPECT_EQ(px(20, 334), 0);
+  EXPECT_EQ(px(13, 334), 4);    // the first black key, 7..14 relative
+  EXPECT_EQ(px(20, 334), 4);
   EXPECT_EQ(px(21, 334), 14);
   EXPECT_EQ(px(13, 335), 14);   // under the black keys
-  EXPECT_EQ(px(13 + 77 * 7 + 55, 320), 0);   // the last black key of the 8th octave
+  EXPECT_EQ(px(13 + 77 * 7 + 55, 320), 4);   // the last black key of the 8th octave
+  EXPECT_EQ(px(5, 340), 0);     // left of the strip
   // The frame: the envelope boxes and the panel in COLOR_MG_LINE (14).
   for (auto [x, y] : {std::pair{0, 222}, {159, 300}, {479, 254}, {639, 318}, {300, 19},
                       {0, 100}, {213, 50}, {426, 50}, {639, 50}, {300, 120}})
@@ -169,6 +172,18 @@ TEST_F(ToneScreen, WhatThePointerFinds) {
     PTKMOUSE_LOC(uint16_t(c.x), uint16_t(c.y), a);
     EXPECT_EQ(a ? a->HELP : -1, c.help) << c.x << "," << c.y;
   }
+  // The field found first at a point, as the loop takes it: its left edge, or -1.
+  const auto field_x1 = [](int x, int y) {
+    P_MOUSE_1 area = nullptr;
+    PTKMOUSE_LOC(uint16_t(x), uint16_t(y), area);
+    for (P_MOUSE_2 f = area ? area->ENTRIES : nullptr; f; f = f->NEXT)
+      if (f->POINT.contains(x, y)) return int(f->POINT.X1);
+    return -1;
+  };
+  EXPECT_EQ(field_x1(107, 25), -1);    // between the fields of partials 2 and 3
+  EXPECT_EQ(field_x1(400, 165), 320);  // mute fields share their borders: the lower wins
+  EXPECT_EQ(field_x1(560, 165), 480);
+  EXPECT_EQ(field_x1(640, 165), -1);   // the mute area ends at 639
   // The fields of a row point at each partial's byte.
   P_MOUSE_1 a = nullptr;
   PTKMOUSE_LOC(300, 95, a);   // TVF depth key follow
