@@ -228,6 +228,12 @@ TEST(TimbreEdit, ALibraryToneThatIsNotThereIsReportedAndTheScreenComesBack) {
   EXPECT_NE(read_file(dir + "/error.txt").find("PTKINT - 1 Tone Missing    not found."),
             std::string::npos)
       << read_file(dir + "/error.txt");
+  // The screen came back, with the timbre as it was.
+  const testsupport::Png back = testsupport::read_png(dir + "/back.png");
+  ASSERT_TRUE(back.ok);
+  const testsupport::PixelAt px = testsupport::png_pixels(back);
+  EXPECT_EQ(testsupport::text_cells_mismatch(px, 232, 1, 14, "Edit Timbre: Strings   ", 7, 0), "");
+  EXPECT_EQ(testsupport::text_cells_mismatch(px, 440, 41, 8, "Missing   ", 9, 0), "");
   // The timbre went; no tone did; the keys still play.
   std::vector<std::string> sent = keyboard_traffic(dir);
   ASSERT_EQ(sent.size(), 4u) << read_file(dir + "/trace.txt");
