@@ -89,10 +89,21 @@ TEST(TimbreEdit, EveryFieldIsChangedWithTheMouse) {
       drag(400, 35, 50) +      // level: 90 to 98
       drag(600, 35, 50) +      // pan: 0 to 8
       click(100, 45) +         // tone source: PATCHKIT
+      "shot edited.png\n" +   // as the editors drew their values
       click(400, 45) + "key Right\nkey Enter\nwait 10\n" +   // the second tone: Warm Pad
       end_screen("y");
   auto r = run_patchkit(dir, script);
   ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  const testsupport::Png png = testsupport::read_png(dir + "/edited.png");
+  ASSERT_TRUE(png.ok);
+  struct Cell { int x, y; std::string text; };
+  const Cell cells[] = {{64, 21, "i01"}, {232, 21, "  8"}, {392, 21, "-50"}, {552, 21, " 24"},
+                        {16, 31, "4 Multi - First "}, {232, 31, " On"}, {392, 31, " 98"},
+                        {552, 31, " 1<"}, {128, 41, "PATCHKIT"}};
+  for (const Cell& c : cells)
+    EXPECT_EQ(testsupport::text_cells_mismatch(testsupport::png_pixels(png), c.x, c.y, 8, c.text,
+                                               9, 0), "")
+        << c.text;
   auto timbres = timbres_of(dir);
   ASSERT_EQ(timbres.size(), 1u);
   T_TIMBRE_RECORD expected = strings;
@@ -228,6 +239,12 @@ TEST(TimbreEdit, ALibraryToneThatIsNotThereIsReportedAndTheScreenComesBack) {
   EXPECT_NE(read_file(dir + "/error.txt").find("PTKINT - 1 Tone Missing    not found."),
             std::string::npos)
       << read_file(dir + "/error.txt");
+  // The screen came back, with the timbre as it was.
+  const testsupport::Png back = testsupport::read_png(dir + "/back.png");
+  ASSERT_TRUE(back.ok);
+  const testsupport::PixelAt px = testsupport::png_pixels(back);
+  EXPECT_EQ(testsupport::text_cells_mismatch(px, 232, 1, 14, "Edit Timbre: Strings   ", 7, 0), "");
+  EXPECT_EQ(testsupport::text_cells_mismatch(px, 440, 41, 8, "Missing   ", 9, 0), "");
   // The timbre went; no tone did; the keys still play.
   std::vector<std::string> sent = keyboard_traffic(dir);
   ASSERT_EQ(sent.size(), 4u) << read_file(dir + "/trace.txt");

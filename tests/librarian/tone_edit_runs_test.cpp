@@ -318,10 +318,18 @@ TEST(ToneEdit, EnvelopeDragsInEveryColumnStoreOnlyTheirPointsBytes) {
     uint8_t* block = reinterpret_cast<uint8_t*>(&tone.PARTIAL_X[c.partial - 1]) + c.block;
     std::memcpy(block, c.start, 9);
     std::string dir = library(std::string("edit-env-") + c.tag, {tone});
-    std::string script = edit(0) + c.open;
+    std::string script = edit(0) + c.open + "shot open.png\n";
     for (const auto& d : c.drags) script += column_drag(d[0], d[1], d[2]);
     auto r = run_patchkit(dir, script + c.close);
     ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+    // The strip under the large graph: each point's time and level (pitch levels - 50).
+    const bool pitch = std::string(c.tag) == "pitch";
+    const char* levels[6] = {"  0", " 50", " 50", " 50", " 50", "  0"};
+    const char* times[6] = {"  0", " 10", " 20", " 30", " 20", " 40"};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(text_in_shot(dir, "open.png", 144 + 64 * i, 184, times[i]), "") << i;
+      EXPECT_EQ(text_in_shot(dir, "open.png", 144 + 64 * i, 194, pitch ? "  0" : levels[i]), "") << i;
+    }
     auto tones = tones_of(dir);
     ASSERT_EQ(tones.size(), 1u);
     std::memcpy(block, c.stored, 9);
