@@ -1,13 +1,13 @@
 // Storing an edited sound; see edit_save.h.
 #include "librarian/edit_save.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "dialogs/graph_state.h"
 #include "dialogs/ptkcom.h"
 #include "screens/history.h"
 #include "screens/ptkmouse.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace ptk {
 

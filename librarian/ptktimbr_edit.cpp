@@ -1,6 +1,6 @@
 // Timbres > Edit: a library timbre picked by name is edited on the timbre screen and,
 // when the user confirms, stored back as edit_save.h says. The question is asked even
-// when nothing changed.
+// when nothing changed (after undos too); Enter then answers N.
 #include "librarian/edit_save.h"
 #include "librarian/ptklib.h"
 #include "screens/ptkgrapi.h"

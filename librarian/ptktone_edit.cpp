@@ -1,7 +1,8 @@
 // Tones > Edit: a library tone picked by name is edited on the tone screen and, when the
 // user confirms, stored back: over its own record when its name is unchanged, as a new
 // record when it was renamed (the picked tone stays as it was), after the duplicate
-// question when the new name is taken. The question is asked even when nothing changed.
+// question when the new name is taken. The question is asked even when nothing changed
+// (after undos too); Enter then answers N.
 #include "dialogs/ptkcom.h"
 #include "librarian/edit_save.h"
 #include "librarian/ptklib.h"
