@@ -19,6 +19,12 @@ extern uint16_t PICK_HELP;
 // Exit codes of the whole program.
 constexpr int EXIT_OK = 0, EXIT_ABORTED = 2, EXIT_USER_ABORT = 3, EXIT_NO_DRIVER = 9,
               EXIT_PICK_WINDOW = 99, EXIT_ERROR_ANSWER_BOX = 100, EXIT_WINDOW = 101;
+// The .syx modes: the --import file cannot be read or holds no D10 data set; --export
+// refused (a name not in the library, more sounds than fit, no free tone memory, no
+// library); the --export file cannot be written. A bad value of the program's options
+// ends the run as a bad command line does (64).
+constexpr int EXIT_IMPORT_FILE = 65, EXIT_EXPORT_REFUSED = 67, EXIT_EXPORT_WRITE = 68,
+              EXIT_BAD_OPTIONS = 64;
 
 void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT);
 bool PTKCOM_YES_NO(const std::string& QUESTION);

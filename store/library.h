@@ -28,6 +28,13 @@ void PTKCOM_TONE_WRITE_DB(T_TONE_RECORD TONE, int32_t& RECNO);
 void PTKCOM_TIMBRE_READ_DB(T_TIMBRE_RECORD& R_TIMBRE, int32_t RECNO);
 void PTKCOM_TIMBRE_WRITE_DB(T_TIMBRE_RECORD TIMBRE, int32_t& RECNO);
 
+// The fast path of a bulk import: appends the record with the file's buffered write
+// (RECNO := its number); PTKCOM_SYNC_DB writes out what is pending and flushes both
+// files. A failure is fatal, as in PTKCOM_TONE_WRITE_DB.
+void PTKCOM_TONE_APPEND_DB(const T_TONE_RECORD& TONE, int32_t& RECNO);
+void PTKCOM_TIMBRE_APPEND_DB(const T_TIMBRE_RECORD& TIMBRE, int32_t& RECNO);
+void PTKCOM_SYNC_DB();
+
 // Misc > Release: compacts both files and rebuilds the name lists.
 void PTKMISC_RELEASE();
 

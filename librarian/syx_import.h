@@ -1,0 +1,45 @@
+// patchkit --import FILE.syx: stores the sounds of a .syx file in the library that
+// start-up opened. Tones (internal and the parts' temporary ones) keep their own names;
+// timbres get the names Timbres > Read gives them ("Temp 1", "Int A- 1"), FLAG 0, no
+// library tone (TONE_NAME "NONE"), and an internal timbre, which holds no level or pan,
+// gets output level 50 and pan 7 (its DUMMY2 bytes are 0). A name already in the library
+// (or stored earlier from the same file) is skipped, replaces the first sound of that
+// name, or is stored under the first free name of the form "NAME 2", "NAME 3", ... cut
+// to 10 characters (OnDuplicate). New records are appended with buffered writes and
+// flushed at the end; the name lists are sorted again once, at the end.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "librarian/syx_sounds.h"
+
+namespace ptk {
+
+enum class OnDuplicate : uint8_t { SKIP, REPLACE, RENAME };
+
+struct ImportCounts {
+  uint32_t stored = 0;       // under a new name, renamed ones included
+  uint32_t renamed = 0;
+  uint32_t replaced = 0;
+  uint32_t duplicates = 0;   // skipped: the name is taken
+};
+
+struct ImportSummary {
+  ImportCounts tones, timbres;
+  SyxCounts file;
+};
+
+// Imports `bytes` into the library files and name lists.
+ImportSummary PTKLIB_IMPORT_SYX(const std::vector<uint8_t>& bytes, OnDuplicate on_duplicate);
+
+// The summary as printed on standard output, one item a line.
+std::string import_summary_text(const std::string& file, const ImportSummary& s);
+
+// The first name of the form "NAME N" (N from `first` on, NAME cut so that it fits in
+// 10 characters) for which `taken` is false; `first` is set past it. Empty when N would
+// need more than 8 digits.
+std::string first_free_name(const std::string& name, uint32_t& first,
+                            const std::function<bool(const std::string&)>& taken);
+
+}  // namespace ptk
