@@ -29,10 +29,11 @@ struct Slot {
   std::vector<uint8_t> data, known;
   uint32_t known_count = 0;
   bool spoiled = false;   // a data set with a wrong checksum touched it since it was empty
+  bool cut = false;       // ... or one cut short
   void clear() {
     std::fill(known.begin(), known.end(), 0);
     known_count = 0;
-    spoiled = false;
+    spoiled = cut = false;
   }
 };
 
@@ -52,7 +53,10 @@ class Builder {
     const pc::DataSetView v = pc::view_data_set(m.data(), m.size());
     switch (v.kind) {
       case pc::DataSetKind::not_data_set: ++counts.other_messages; break;
-      case pc::DataSetKind::cut_short: ++counts.cut_short; break;
+      case pc::DataSetKind::cut_short:
+        ++counts.cut_short;
+        visit(v.address, v.size, [](Slot& s, uint32_t, uint32_t, uint32_t) { s.cut = true; });
+        break;
       case pc::DataSetKind::bad_checksum:
         ++counts.bad_checksums;
         visit(v.address, v.size, [](Slot& s, uint32_t, uint32_t, uint32_t) { s.spoiled = true; });
@@ -69,7 +73,7 @@ class Builder {
   void finish() {
     for (auto& area : slots_)
       for (Slot& s : area)
-        if (s.known_count || s.spoiled) ++(s.spoiled ? counts.spoiled : counts.partial);
+        if (s.known_count || s.spoiled || s.cut) ++(s.spoiled ? counts.spoiled : counts.partial);
   }
 
   SyxCounts counts;

@@ -8,8 +8,9 @@
 //
 // Counted and skipped: messages that are not D10 data sets, data sets cut short (no F7
 // at their end), data sets with a wrong checksum (none of their bytes is taken), and at
-// the end the sounds the file holds only in part, told apart by whether a data set with
-// a wrong checksum touched them.
+// the end the sounds the file holds only in part (some of their bytes came, or a data set
+// cut short or with a wrong checksum touched them), told apart by whether a data set
+// with a wrong checksum touched them.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -34,11 +34,8 @@ std::string read_file(const std::string& path) {
   return ss.str();
 }
 
-RunResult run_patchkit(const std::string& dir, const std::string& script,
-                       const std::string& extra_args) {
-  write_file(dir + "/run.script", script);
-  std::string cmd = "cd '" + dir + "' && '" + PATCHKIT_EXE +
-                    "' --headless --script run.script --exit-screen exit.txt " + extra_args +
+RunResult run_patchkit_with(const std::string& dir, const std::string& args) {
+  std::string cmd = "cd '" + dir + "' && '" + PATCHKIT_EXE + "' " + args +
                     " >stdout.txt 2>stderr.txt </dev/null";
   fs::remove(dir + "/exit.txt");
   int status = std::system(cmd.c_str());
@@ -48,6 +45,12 @@ RunResult run_patchkit(const std::string& dir, const std::string& script,
   r.err = read_file(dir + "/stderr.txt");
   r.out = read_file(dir + "/stdout.txt");
   return r;
+}
+
+RunResult run_patchkit(const std::string& dir, const std::string& script,
+                       const std::string& extra_args) {
+  write_file(dir + "/run.script", script);
+  return run_patchkit_with(dir, "--headless --script run.script --exit-screen exit.txt " + extra_args);
 }
 
 std::string screen_line(const std::string& screen, int row) {

@@ -21,6 +21,9 @@ std::string read_file(const std::string& path);
 RunResult run_patchkit(const std::string& dir, const std::string& script,
                        const std::string& extra_args = "");
 
+// Runs `patchkit <args>` in `dir` (the exit screen is read from exit.txt if there is one).
+RunResult run_patchkit_with(const std::string& dir, const std::string& args);
+
 // Line `row` (1..25) of a screen text.
 std::string screen_line(const std::string& screen, int row);
 
