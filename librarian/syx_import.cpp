@@ -14,13 +14,23 @@ namespace ptk {
 namespace {
 constexpr size_t NAME_LEN = 10;
 constexpr uint8_t INT_OUTPUT_LEVEL = 50, INT_PANPOT = 7;
-constexpr uint32_t MAX_RENAME_NUMBER = 99999999;
 
 std::string padded(const std::string& s) { return kit::PAD(s.substr(0, NAME_LEN), NAME_LEN); }
 
+// Names are 10 bytes: two words of them, mixed.
+struct NameHash {
+  size_t operator()(const std::string& s) const noexcept {
+    uint64_t a = 0, b = 0;
+    std::memcpy(&a, s.data(), std::min<size_t>(8, s.size()));
+    if (s.size() > 8) std::memcpy(&b, s.data() + 8, std::min<size_t>(8, s.size() - 8));
+    uint64_t h = (a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    return size_t(h ^ (h >> 31));
+  }
+};
+
 // One name list while a file is imported into it: its names for the duplicate check
 // (the first node of each name, as the duplicate question finds it), and the next
-// number to try for each renamed name. New nodes go to the head; the list is sorted
+// number to try for each stem of a renamed name. New nodes go to the head; the list is sorted
 // once, at the end.
 class Shelf {
  public:
@@ -37,8 +47,8 @@ class Shelf {
   // over record `recno`.
   template <class Write>
   void store(std::string name, Write write) {
-    auto it = by_name_.find(name);
-    if (it != by_name_.end()) {
+    auto [it, is_new] = by_name_.try_emplace(name, nullptr);
+    if (!is_new) {
       if (how_ == OnDuplicate::SKIP) {
         ++counts_.duplicates;
         return;
@@ -48,13 +58,13 @@ class Shelf {
         ++counts_.replaced;
         return;
       }
-      uint32_t& next = rename_from_.try_emplace(name, 2).first->second;
-      name = first_free_name(name, next, [this](const std::string& n) { return by_name_.count(n) > 0; });
+      name = first_free_name(name, hints_, [this](const std::string& n) { return by_name_.count(n) > 0; });
       if (name.empty()) {
         ++counts_.duplicates;
         return;
       }
       ++counts_.renamed;
+      it = by_name_.try_emplace(name, nullptr).first;
     }
     auto* node = new T_TONE_M_RECORD;
     node->NAME = name;
@@ -63,7 +73,7 @@ class Shelf {
     if (list_) list_->PREV = node;
     list_ = node;
     ++count_;
-    by_name_.emplace(name, node);
+    it->second = node;
     ++counts_.stored;
     added_ = true;
   }
@@ -73,8 +83,8 @@ class Shelf {
   int32_t& count_;
   ImportCounts& counts_;
   OnDuplicate how_;
-  std::unordered_map<std::string, P_TONE_M_RECORD> by_name_;
-  std::unordered_map<std::string, uint32_t> rename_from_;
+  std::unordered_map<std::string, P_TONE_M_RECORD, NameHash> by_name_;
+  RenameHints hints_;
   bool added_ = false;
 };
 
@@ -122,19 +132,24 @@ std::string line(const std::string& what, uint32_t n) {
 }
 }  // namespace
 
-std::string first_free_name(const std::string& name, uint32_t& first,
+std::string first_free_name(const std::string& name, RenameHints& hints,
                             const std::function<bool(const std::string&)>& taken) {
   std::string base = name.substr(0, NAME_LEN);
   while (!base.empty() && base.back() == ' ') base.pop_back();
-  for (uint32_t n = std::max<uint32_t>(first, 2); n <= MAX_RENAME_NUMBER; ++n) {
-    const std::string suffix = " " + std::to_string(n);
-    const std::string candidate = padded(base.substr(0, NAME_LEN - suffix.size()) + suffix);
-    if (!taken(candidate)) {
-      first = n + 1;
-      return candidate;
+  // Names of one number of digits share their stem (the name cut to fit); the numbers
+  // below a stem's hint are all taken.
+  uint32_t low = 2, high = 10;
+  for (size_t digits = 1; digits <= 8; ++digits, low = high, high *= 10) {
+    const std::string stem = base.substr(0, NAME_LEN - 1 - digits) + " ";
+    uint32_t& next = hints.try_emplace(stem, low).first->second;
+    for (; next < high; ++next) {
+      const std::string candidate = padded(stem + std::to_string(next));
+      if (!taken(candidate)) {
+        ++next;
+        return candidate;
+      }
     }
   }
-  first = MAX_RENAME_NUMBER + 1;
   return "";
 }
 

@@ -9,7 +9,9 @@
 // flushed at the end; the name lists are sorted again once, at the end.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "librarian/syx_sounds.h"
@@ -36,10 +38,12 @@ ImportSummary PTKLIB_IMPORT_SYX(const std::vector<uint8_t>& bytes, OnDuplicate o
 // The summary as printed on standard output, one item a line.
 std::string import_summary_text(const std::string& file, const ImportSummary& s);
 
-// The first name of the form "NAME N" (N from `first` on, NAME cut so that it fits in
-// 10 characters) for which `taken` is false; `first` is set past it. Empty when N would
-// need more than 8 digits.
-std::string first_free_name(const std::string& name, uint32_t& first,
+// The first name of the form "NAME N" (N from 2 on, NAME cut so that it fits in 10
+// characters) for which `taken` is false; empty when N would need more than 8 digits.
+// `hints` remembers, for each cut stem, the number below which all are taken: names are
+// only ever added while a file is imported, so each stem's numbers are tried once.
+using RenameHints = std::unordered_map<std::string, uint32_t>;
+std::string first_free_name(const std::string& name, RenameHints& hints,
                             const std::function<bool(const std::string&)>& taken);
 
 }  // namespace ptk

@@ -30,10 +30,11 @@ struct Slot {
   uint32_t known_count = 0;
   bool spoiled = false;   // a data set with a wrong checksum touched it since it was empty
   bool cut = false;       // ... or one cut short
+  bool whole = false;     // filled by one piece: `known` was not used
   void clear() {
-    std::fill(known.begin(), known.end(), 0);
+    if (!whole) std::fill(known.begin(), known.end(), 0);
     known_count = 0;
-    spoiled = cut = false;
+    spoiled = cut = whole = false;
   }
 };
 
@@ -104,6 +105,11 @@ class Builder {
 
   static void fill(Slot& s, uint32_t at, const uint8_t* data, uint32_t len) {
     std::copy(data, data + len, s.data.begin() + at);
+    if (s.known_count == 0 && at == 0 && len == s.data.size()) {   // a whole item at once
+      s.known_count = len;
+      s.whole = true;
+      return;
+    }
     for (uint32_t i = at; i < at + len; ++i)
       if (!s.known[i]) {
         s.known[i] = 1;
@@ -125,7 +131,7 @@ class Builder {
 SyxCounts split_syx_sounds(const uint8_t* bytes, size_t n, const SyxSoundSink& sink) {
   Builder b(sink);
   pc::MidiAssembler split([&b](const pc::MidiMessage& m) { b.message(m); });
-  for (size_t i = 0; i < n; ++i) split.feed(bytes[i]);
+  split.feed(bytes, n);
   split.flush();
   b.finish();
   return b.counts;

@@ -144,12 +144,18 @@ TEST(SyxImport, FirstFreeNameEndsInANumberWithinTenCharacters) {
   auto is_taken = [&](const std::string& n) {
     return std::find(taken.begin(), taken.end(), n) != taken.end();
   };
-  uint32_t next = 2;
-  EXPECT_EQ(ptk::first_free_name("PIANO     ", next, is_taken), "PIANO 3   ");
-  EXPECT_EQ(next, 4u);
-  next = 2;
-  EXPECT_EQ(ptk::first_free_name("ABCDEFGHIJ", next, is_taken), "ABCDEFGH 3");
-  next = 9;
-  EXPECT_EQ(ptk::first_free_name("ABCDEFGHIJ", next, is_taken), "ABCDEFGH 9");
-  EXPECT_EQ(ptk::first_free_name("ABCDEFGHIJ", next, is_taken), "ABCDEFG 10");
+  ptk::RenameHints hints;
+  EXPECT_EQ(ptk::first_free_name("PIANO     ", hints, is_taken), "PIANO 3   ");
+  EXPECT_EQ(ptk::first_free_name("ABCDEFGHIJ", hints, is_taken), "ABCDEFGH 3");
+  for (int n = 4; n <= 9; ++n) taken.push_back(ptk::first_free_name("ABCDEFGHIJ", hints, is_taken));
+  EXPECT_EQ(taken.back(), "ABCDEFGH 9");
+  // Ten needs a digit more: the stem is cut, and "ABCDEFGZ" shares it from then on.
+  taken.push_back(ptk::first_free_name("ABCDEFGHIJ", hints, is_taken));
+  EXPECT_EQ(taken.back(), "ABCDEFG 10");
+  EXPECT_EQ(ptk::first_free_name("ABCDEFGZ", hints, is_taken), "ABCDEFGZ 2");
+  ptk::RenameHints fresh;
+  EXPECT_EQ(ptk::first_free_name("ABCDEFGHIJ", fresh, [&](const std::string& n) {
+              return is_taken(n) || n.compare(0, 9, "ABCDEFGH ") == 0;
+            }),
+            "ABCDEFG 11");
 }
