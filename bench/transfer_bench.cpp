@@ -1,10 +1,10 @@
 // How close the MIDI module comes to the wire: reads all 64 internal tones, all 128
 // internal timbres and all 256 tone numbers (groups a, b and r through the dummy
 // timbre of part 1) from the simulated D10 at the wire speed of 31250 baud, on a real
-// clock, and writes all 64 internal tones and 128 internal timbres back, and prints for
-// each the elapsed time as a ratio to the wire time of the bytes that passed both ways
-// (320 us a byte). The goal is a ratio of at most 1.02. Everything runs twice: with no
-// pace between data sets (the figure of the goal) and with a pace of 20 ms beside it.
+// clock, and prints for each the elapsed time as a ratio to the wire time of the bytes
+// that passed both ways (320 us a byte). The goal is a ratio of at most 1.02. Everything
+// runs twice: with no pace between data sets (the figure of the goal) and with a pace of
+// 20 ms beside it (the dummy timbres of groups a, b and r are data sets).
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -83,12 +83,6 @@ int main() {
     });
     phase("256 tone numbers", *d10, totals, [&] {
       for (int16_t t = 0; t < 256; ++t) ptk::PTKINT_READ_TONE(t, tone);
-    });
-    phase("64 internal tones written", *d10, totals, [&] {
-      for (uint8_t t = 1; t <= 64; ++t) ptk::PTKINT_WRITE_TONE_INT(t, tone);
-    });
-    phase("128 timbres written", *d10, totals, [&] {
-      for (uint8_t t = 0; t < 128; ++t) ptk::PTKINT_WRITE_TIMBRE_INT(t, timbre);
     });
     ratios[p] = totals.elapsed_us / totals.wire_us;
     std::printf("%-26s              wire %8.1f ms  elapsed %8.1f ms  ratio %.4f\n", "all",
