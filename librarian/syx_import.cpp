@@ -17,15 +17,56 @@ constexpr uint8_t INT_OUTPUT_LEVEL = 50, INT_PANPOT = 7;
 
 std::string padded(const std::string& s) { return kit::PAD(s.substr(0, NAME_LEN), NAME_LEN); }
 
-// Names are 10 bytes: two words of them, mixed.
-struct NameHash {
-  size_t operator()(const std::string& s) const noexcept {
-    uint64_t a = 0, b = 0;
-    std::memcpy(&a, s.data(), std::min<size_t>(8, s.size()));
-    if (s.size() > 8) std::memcpy(&b, s.data() + 8, std::min<size_t>(8, s.size() - 8));
-    uint64_t h = (a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
-    return size_t(h ^ (h >> 31));
+// The names of a list and the first node of each: an open-addressing table of 10-byte
+// names (a library holds tens of thousands, and an import looks up every sound).
+class NameIndex {
+ public:
+  explicit NameIndex(size_t expected) { grow(expected * 2 + 64); }
+  // The node stored for `name`, or the empty place where it goes.
+  P_TONE_M_RECORD& at(const std::string& name) {
+    if (2 * (used_ + 1) > slots_.size()) grow(slots_.size() * 2);
+    Slot& s = find(name);
+    if (!s.node) {
+      std::memcpy(s.name, name.data(), NAME_LEN);
+      ++used_;
+    }
+    return s.node;
   }
+  bool contains(const std::string& name) { return find(name).node != nullptr; }
+
+ private:
+  struct Slot {
+    char name[NAME_LEN];
+    P_TONE_M_RECORD node = nullptr;
+  };
+  static size_t hash(const char* n) {
+    uint64_t a = 0;
+    uint16_t b = 0;
+    std::memcpy(&a, n, 8);
+    std::memcpy(&b, n + 8, 2);
+    uint64_t h = (a ^ (uint64_t(b) * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    return size_t(h ^ (h >> 29));
+  }
+  Slot& find(const std::string& name) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash(name.data()) & mask;; i = (i + 1) & mask)
+      if (!slots_[i].node || std::memcmp(slots_[i].name, name.data(), NAME_LEN) == 0) return slots_[i];
+  }
+  void grow(size_t at_least) {
+    size_t n = 64;
+    while (n < at_least) n *= 2;
+    std::vector<Slot> old(n);
+    old.swap(slots_);
+    const size_t mask = n - 1;
+    for (const Slot& s : old)
+      if (s.node) {
+        size_t i = hash(s.name) & mask;
+        while (slots_[i].node) i = (i + 1) & mask;
+        slots_[i] = s;
+      }
+  }
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
 };
 
 // One name list while a file is imported into it: its names for the duplicate check
@@ -35,9 +76,12 @@ struct NameHash {
 class Shelf {
  public:
   Shelf(P_TONE_M_RECORD& list, int32_t& count, ImportCounts& counts, OnDuplicate how)
-      : list_(list), count_(count), counts_(counts), how_(how) {
-    by_name_.reserve(size_t(std::max(count, 0)) + 1024);
-    for (P_TONE_M_RECORD x = list; x; x = x->NEXT) by_name_.emplace(x->NAME, x);
+      : list_(list), count_(count), counts_(counts), how_(how),
+        by_name_(size_t(std::max(count, 0)) + 1024) {
+    for (P_TONE_M_RECORD x = list; x; x = x->NEXT) {
+      P_TONE_M_RECORD& first = by_name_.at(x->NAME);
+      if (!first) first = x;
+    }
   }
   ~Shelf() {
     if (added_ && list_) PTKCOM_SORT_NAMES(list_, count_);
@@ -47,24 +91,25 @@ class Shelf {
   // over record `recno`.
   template <class Write>
   void store(std::string name, Write write) {
-    auto [it, is_new] = by_name_.try_emplace(name, nullptr);
-    if (!is_new) {
+    name.resize(NAME_LEN, ' ');
+    P_TONE_M_RECORD* place = &by_name_.at(name);
+    if (*place) {
       if (how_ == OnDuplicate::SKIP) {
         ++counts_.duplicates;
         return;
       }
       if (how_ == OnDuplicate::REPLACE) {
-        write(it->second->RECNO, name, false);
+        write((*place)->RECNO, name, false);
         ++counts_.replaced;
         return;
       }
-      name = first_free_name(name, hints_, [this](const std::string& n) { return by_name_.count(n) > 0; });
+      name = first_free_name(name, hints_, [this](const std::string& n) { return by_name_.contains(n); });
       if (name.empty()) {
         ++counts_.duplicates;
         return;
       }
       ++counts_.renamed;
-      it = by_name_.try_emplace(name, nullptr).first;
+      place = &by_name_.at(name);
     }
     auto* node = new T_TONE_M_RECORD;
     node->NAME = name;
@@ -73,7 +118,7 @@ class Shelf {
     if (list_) list_->PREV = node;
     list_ = node;
     ++count_;
-    it->second = node;
+    *place = node;
     ++counts_.stored;
     added_ = true;
   }
@@ -83,7 +128,7 @@ class Shelf {
   int32_t& count_;
   ImportCounts& counts_;
   OnDuplicate how_;
-  std::unordered_map<std::string, P_TONE_M_RECORD, NameHash> by_name_;
+  NameIndex by_name_;
   RenameHints hints_;
   bool added_ = false;
 };
