@@ -2,9 +2,10 @@
 
 #include "platform/backend.h"
 #include "platform/backends/headless.h"
-#include "platform/backends/script.h"
 #include "platform/backends/screen_files.h"
+#include "platform/backends/script.h"
 #include "platform/backends/sdl_backend.h"
+#include "platform/exit_codes.h"
 #include "platform/halt.h"
 #include "platform/mouse.h"
 
@@ -17,7 +18,6 @@ namespace pc {
 
 namespace {
 
-constexpr int EXIT_BAD_USAGE = 64, EXIT_NO_WINDOW = 69;
 constexpr int MAX_SCALE = 8;
 
 std::function<void()> g_quit_handler;

@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
-#include "dialogs/ptkcom.h"
-#include "librarian/syx_export.h"
 #include "librarian/ptklib.h"
+#include "librarian/syx_export.h"
 #include "librarian/syx_import.h"
 #include "platform/byte_file.h"
+#include "platform/exit_codes.h"
 #include "platform/halt.h"
 #include "platform/kit/text.h"
+#include "shell/ptkinit.h"
 #include "store/library.h"
 #include "store/settings.h"
 
