@@ -144,22 +144,29 @@ void store_tone(Shelf& shelf, const SyxSound& s) {
   });
 }
 
+// The names Timbres > Read gives: "Temp 1" ... "Temp 8", then "Int A- 1" ... "Int B-64".
+const std::string& timbre_name(const SyxSound& s) {
+  static const std::vector<std::string> NAMES = [] {
+    std::vector<std::string> n;
+    for (uint16_t p = 1; p <= 8; ++p) n.push_back(padded("Temp " + PTKTIMBR_TEMP_LIT(p)));
+    for (uint16_t t = 1; t <= 128; ++t) n.push_back(padded("Int " + PTKTIMBR_INTERNAL_LIT(t)));
+    return n;
+  }();
+  return NAMES[s.area == SyxArea::TEMP_TIMBRE ? s.index : 8 + s.index];
+}
+
 // The timbre as Timbres > Read names and stores it.
 void store_timbre(Shelf& shelf, const SyxSound& s) {
   T_TIMBRE_RECORD rec{};
   std::memcpy(&rec, s.data, s.size);
-  std::string name;
-  if (s.area == SyxArea::TEMP_TIMBRE) {
-    name = "Temp " + PTKTIMBR_TEMP_LIT(uint16_t(s.index + 1));
-  } else {
-    name = "Int " + PTKTIMBR_INTERNAL_LIT(uint16_t(s.index + 1));
+  if (s.area == SyxArea::INT_TIMBRE) {   // internal memory keeps no level or pan
     rec.OUTPUT_LEVEL = INT_OUTPUT_LEVEL;
     rec.PANPOT = INT_PANPOT;
   }
   rec.FLAG = 0;
   rec.FLAG1 = 0;
   std::memcpy(rec.TONE_NAME, NONE, sizeof NONE);
-  shelf.store(padded(name), [&rec](int32_t& recno, const std::string& n, bool append) {
+  shelf.store(timbre_name(s), [&rec](int32_t& recno, const std::string& n, bool append) {
     PTKCOM_STR_NAME(n, rec.NAME);
     if (append) PTKCOM_TIMBRE_APPEND_DB(rec, recno);
     else PTKCOM_TIMBRE_WRITE_DB(rec, recno);
