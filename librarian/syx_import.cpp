@@ -71,8 +71,8 @@ class NameIndex {
 
 // One name list while a file is imported into it: its names for the duplicate check
 // (the first node of each name, as the duplicate question finds it), and the next
-// number to try for each stem of a renamed name. New nodes go to the head; the list is sorted
-// once, at the end.
+// number to try for each stem of a renamed name. New nodes go to the head; the list is
+// sorted once, at the end.
 class Shelf {
  public:
   Shelf(P_TONE_M_RECORD& list, int32_t& count, ImportCounts& counts, OnDuplicate how)
@@ -189,11 +189,11 @@ std::string first_free_name(const std::string& name, RenameHints& hints,
   std::string base = name.substr(0, NAME_LEN);
   while (!base.empty() && base.back() == ' ') base.pop_back();
   // Names of one number of digits share their stem (the name cut to fit); the numbers
-  // below a stem's hint are all taken.
+  // below the hint of a stem and a number of digits are all taken.
   uint32_t low = 2, high = 10;
   for (size_t digits = 1; digits <= 8; ++digits, low = high, high *= 10) {
     const std::string stem = base.substr(0, NAME_LEN - 1 - digits) + " ";
-    uint32_t& next = hints.try_emplace(stem, low).first->second;
+    uint32_t& next = hints.try_emplace(stem + char('0' + digits), low).first->second;
     for (; next < high; ++next) {
       const std::string candidate = padded(stem + std::to_string(next));
       if (!taken(candidate)) {

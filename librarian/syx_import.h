@@ -40,8 +40,9 @@ std::string import_summary_text(const std::string& file, const ImportSummary& s)
 
 // The first name of the form "NAME N" (N from 2 on, NAME cut so that it fits in 10
 // characters) for which `taken` is false; empty when N would need more than 8 digits.
-// `hints` remembers, for each cut stem, the number below which all are taken: names are
-// only ever added while a file is imported, so each stem's numbers are tried once.
+// `hints` remembers, for each cut stem and number of digits, the number below which all
+// are taken: names are only ever added while a file is imported, so each stem's numbers
+// are tried once.
 using RenameHints = std::unordered_map<std::string, uint32_t>;
 std::string first_free_name(const std::string& name, RenameHints& hints,
                             const std::function<bool(const std::string&)>& taken);

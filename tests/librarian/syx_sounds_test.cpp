@@ -153,6 +153,8 @@ TEST(SyxImport, FirstFreeNameEndsInANumberWithinTenCharacters) {
   taken.push_back(ptk::first_free_name("ABCDEFGHIJ", hints, is_taken));
   EXPECT_EQ(taken.back(), "ABCDEFG 10");
   EXPECT_EQ(ptk::first_free_name("ABCDEFGZ", hints, is_taken), "ABCDEFGZ 2");
+  // A shorter name whose one-digit stem is that two-digit stem still starts from 2.
+  EXPECT_EQ(ptk::first_free_name("ABCDEFG", hints, is_taken), "ABCDEFG 2 ");
   ptk::RenameHints fresh;
   EXPECT_EQ(ptk::first_free_name("ABCDEFGHIJ", fresh, [&](const std::string& n) {
               return is_taken(n) || n.compare(0, 9, "ABCDEFGH ") == 0;
