@@ -9,6 +9,7 @@
 #include "platform/exit_codes.h"
 #include "platform/halt.h"
 #include "platform/kit/text.h"
+#include "platform/record_file.h"
 #include "shell/ptkinit.h"
 #include "store/library.h"
 #include "store/settings.h"
@@ -52,7 +53,9 @@ void open_library(bool build) {
   const ImportSummary s = PTKLIB_IMPORT_SYX(bytes, p.on_duplicate);
   std::fputs(import_summary_text(p.import_file, s).c_str(), stdout);
   if (s.file.data_sets == 0) {
-    std::fprintf(stderr, "patchkit: %s holds no D10 data set\n", p.import_file.c_str());
+    const bool broken = s.file.bad_checksums || s.file.cut_short;
+    std::fprintf(stderr, "patchkit: %s holds no D10 data set%s\n", p.import_file.c_str(),
+                 broken ? " that is whole and has a right checksum" : "");
     end(EXIT_IMPORT_FILE);
   }
   end(EXIT_OK);
@@ -68,6 +71,12 @@ std::string timbre_label(uint16_t i) { return PTKTIMBR_INTERNAL_LIT(i); }
 
 [[noreturn]] void export_file(const ProgramOptions& p) {
   open_library(false);
+  for (const std::string& library_file : {SETTINGS.NAME_TONE.str(), SETTINGS.NAME_TIMBRE.str()})
+    if (pc::same_file(p.export_file, library_file)) {
+      std::fprintf(stderr, "patchkit: --export %s: that is a library file; nothing written\n",
+                   p.export_file.c_str());
+      end(EXIT_EXPORT_REFUSED);
+    }
   ExportChoice none;
   const ExportOutcome o = PTKLIB_EXPORT_SYX(p.tones_given ? parse_export_names(p.tones) : none,
                                             p.timbres_given ? parse_export_names(p.timbres) : none,

@@ -267,14 +267,19 @@ TEST(SyxExport, WhatDoesNotFitOrIsNotThereWritesNothing) {
       {"--tones " + names(0, 64) + " --timbres X100,X105",
        "no internal tone memory is left for tone \"T79\" of timbre \"X105\""},
   };
+  const std::string tones = read_file(dir + "/PATCHKIT.TON");
+  auto r = run_patchkit_with(dir, "--export ./PATCHKIT.TON --tones T10");
+  EXPECT_EQ(r.exit_code, 67);
+  EXPECT_NE(r.err.find("that is a library file; nothing written"), std::string::npos) << r.err;
+  EXPECT_EQ(read_file(dir + "/PATCHKIT.TON"), tones);
   for (const Case& c : CASES) {
-    auto r = run_patchkit_with(dir, "--export out.syx " + c.args);
+    r = run_patchkit_with(dir, "--export out.syx " + c.args);
     EXPECT_EQ(r.exit_code, 67) << c.args;
     EXPECT_NE(r.err.find(c.message + "; nothing written"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir + "/out.syx"));
   }
   // "all" takes what fits, in sorted order.
-  auto r = run_patchkit_with(dir, "--export out.syx --tones all");
+  r = run_patchkit_with(dir, "--export out.syx --tones all");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.out.find("note: all: the first 64 of 70 tones"), std::string::npos) << r.out;
   EXPECT_EQ(messages(dir + "/out.syx").size(), 64u);
