@@ -1,85 +1,217 @@
+// Byte files over POSIX file descriptors, the copy-beside service and the program's own
+// file (the link /proc/self/exe, which names the file the program was started from).
 #include "platform/byte_file.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+
+#include "platform/record_file.h"
 
 namespace pc {
 
+struct ByteFile {
+  int fd = -1;
+  int64_t pos = 0;
+};
+
 namespace {
-bool fail(std::string& error, const std::string& path, const std::string& why) {
-  error = path + ": " + why;
+std::string g_error;
+int g_fail_write_in = 0;
+
+bool fail(int err) {
+  g_error = std::strerror(err ? err : EIO);
   return false;
 }
 
-bool write_all(int fd, const uint8_t* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= size_t(w);
+// All of `len` bytes to `fd` at `off`; false on any failure, a short write included.
+bool write_all(int fd, const uint8_t* p, size_t len, int64_t off) {
+  while (len > 0) {
+    ssize_t n = pwrite(fd, p, len, off);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
+    p += n;
+    len -= size_t(n);
+    off += n;
   }
   return true;
 }
+
+int open_regular(const std::string& path, int flags) {
+  int fd = open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) {
+    fail(errno);
+    return -1;
+  }
+  struct stat st;
+  int err = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR
+                                          : !S_ISREG(st.st_mode) ? EINVAL : 0;
+  if (err) {
+    fail(err);
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Copies the whole of `from` into `to`; false on any failure.
+bool copy_bytes(int from, int to) {
+  std::vector<uint8_t> buf(256 * 1024);
+  int64_t off = 0;
+  for (;;) {
+    ssize_t n = pread(from, buf.data(), buf.size(), off);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
+    if (n == 0) return true;
+    if (!write_all(to, buf.data(), size_t(n), off)) return false;
+    off += n;
+  }
+}
 }  // namespace
+
+ByteFile* byte_file_open(const std::string& path, bool writable) {
+  int fd = open_regular(path, writable ? O_RDWR : O_RDONLY);
+  if (fd < 0) return nullptr;
+  auto* f = new ByteFile;
+  f->fd = fd;
+  return f;
+}
+
+bool byte_file_close(ByteFile*& f) {
+  if (!f) return false;
+  bool ok = close(f->fd) == 0 || fail(errno);
+  delete f;
+  f = nullptr;
+  return ok;
+}
+
+int64_t byte_file_size(ByteFile* f) {
+  struct stat st;
+  if (!f) return -1;
+  if (fstat(f->fd, &st) != 0) return fail(errno), -1;
+  return int64_t(st.st_size);
+}
+
+bool byte_file_seek(ByteFile* f, int64_t pos) {
+  if (!f || pos < 0) return fail(EINVAL);
+  f->pos = pos;
+  return true;
+}
+
+int64_t byte_file_read(ByteFile* f, void* buf, size_t n) {
+  if (!f) return fail(EBADF), -1;
+  size_t got = 0;
+  auto* p = static_cast<uint8_t*>(buf);
+  while (got < n) {
+    ssize_t r = pread(f->fd, p + got, n - got, f->pos + int64_t(got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return fail(errno), -1;
+    if (r == 0) break;
+    got += size_t(r);
+  }
+  f->pos += int64_t(got);
+  return int64_t(got);
+}
+
+int64_t byte_file_write(ByteFile* f, const void* buf, size_t n) {
+  if (!f) return fail(EBADF), -1;
+  if (g_fail_write_in > 0 && --g_fail_write_in == 0) return fail(EIO), -1;
+  if (!write_all(f->fd, static_cast<const uint8_t*>(buf), n, f->pos)) return -1;
+  f->pos += int64_t(n);
+  return int64_t(n);
+}
+
+bool byte_file_sync(ByteFile* f) { return f && (fsync(f->fd) == 0 || fail(errno)); }
+
+std::string copy_beside(const std::string& path) {
+  int from = open_regular(path, O_RDONLY);
+  if (from < 0) return "";
+  PathParts parts = split_path(path);
+  std::string name = parts.dir + "." + parts.name + parts.ext + ".XXXXXX";
+  std::vector<char> templ(name.begin(), name.end());
+  templ.push_back('\0');
+  int to = mkostemp(templ.data(), O_CLOEXEC);   // made with the owner's rights only
+  if (to < 0) {
+    fail(errno);
+    close(from);
+    return "";
+  }
+  std::string copy = templ.data();
+  bool ok = copy_bytes(from, to) && (fsync(to) == 0 || fail(errno));
+  close(from);
+  if (close(to) != 0 && ok) ok = fail(errno);
+  if (!ok) {
+    const std::string reason = g_error;
+    unlink(copy.c_str());
+    g_error = reason;
+    return "";
+  }
+  return copy;
+}
+
+bool erase_file(const std::string& path) { return unlink(path.c_str()) == 0 || fail(errno); }
+
+std::string own_program_file() {
+  std::vector<char> buf(PATH_MAX + 1);
+  ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n < 0) return fail(errno), "";
+  if (size_t(n) >= buf.size() - 1) return fail(ENAMETOOLONG), "";
+  std::string path(buf.data(), size_t(n));
+  // Once the file has been replaced (by an earlier save of this run), the link names
+  // the old file as "PATH (deleted)"; the program's file is what now has that name.
+  const std::string deleted = " (deleted)";
+  if (path.size() > deleted.size() &&
+      path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0 &&
+      access(path.c_str(), F_OK) != 0)
+    path.resize(path.size() - deleted.size());
+  return path;
+}
 
 bool read_byte_file(const std::string& path, std::vector<uint8_t>& bytes, std::string& error,
                     size_t limit) {
   bytes.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(error, path, std::strerror(errno));
-  struct stat st;
-  bool ok = ::fstat(fd, &st) == 0;
-  if (ok && !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return fail(error, path, "not a regular file");
+  ByteFile* f = byte_file_open(path, false);
+  const int64_t size = f ? byte_file_size(f) : -1;
+  bool ok = size >= 0 && size_t(size) <= limit;
+  if (ok) {
+    bytes.resize(size_t(size));
+    const int64_t got = byte_file_read(f, bytes.data(), bytes.size());
+    ok = got >= 0;
+    bytes.resize(ok ? size_t(got) : 0);   // a file that shrank meanwhile
   }
-  if (ok && size_t(st.st_size) > limit) {
-    ::close(fd);
-    return fail(error, path, "larger than " + std::to_string(limit) + " bytes");
-  }
-  if (ok) bytes.resize(size_t(st.st_size));
-  size_t got = 0;
-  while (ok && got < bytes.size()) {
-    ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) ok = false;
-    if (r <= 0) break;
-    got += size_t(r);
-  }
-  const int why = errno;
-  ::close(fd);
-  if (!ok) return fail(error, path, std::strerror(why));
-  bytes.resize(got);   // a file that shrank meanwhile
-  return true;
+  if (size > 0 && size_t(size) > limit) g_error = "larger than " + std::to_string(limit) + " bytes";
+  if (f) byte_file_close(f);
+  if (!ok) error = path + ": " + g_error;
+  return ok;
 }
 
 bool write_byte_file_whole(const std::string& path, const std::vector<uint8_t>& bytes,
                            std::string& error) {
-  std::string tmp = path + ".XXXXXX";
-  int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return fail(error, path, std::strerror(errno));
-  // A new file gets the rights an ordinary one would (mkstemp makes it private).
-  bool ok = ::fchmod(fd, 0644) == 0 && write_all(fd, bytes.data(), bytes.size()) &&
-            ::fsync(fd) == 0;
-  int why = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    why = errno;
-  }
-  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    why = errno;
-  }
+  PathParts parts = split_path(path);
+  std::string name = parts.dir + "." + parts.name + parts.ext + ".XXXXXX";
+  int fd = mkostemp(name.data(), O_CLOEXEC);
+  bool ok = fd >= 0 || fail(errno);
+  // A new file gets the rights an ordinary one would (mkostemp makes it the owner's).
+  ok = ok && (fchmod(fd, 0644) == 0 || fail(errno)) && write_all(fd, bytes.data(), bytes.size(), 0) &&
+       (fsync(fd) == 0 || fail(errno));
+  if (fd >= 0 && close(fd) != 0 && ok) ok = fail(errno);
+  bool synced = false;
+  ok = ok && replace_file(name, path, synced);
   if (!ok) {
-    ::unlink(tmp.c_str());
-    return fail(error, path, std::strerror(why));
+    error = path + ": " + g_error;
+    if (fd >= 0) unlink(name.c_str());
   }
-  return true;
+  return ok;
 }
+
+const std::string& file_error() { return g_error; }
+
+void note_file_error(int err) { fail(err); }
+
+void test_fail_byte_file_write(int nth) { g_fail_write_in = nth; }
 
 }  // namespace pc
