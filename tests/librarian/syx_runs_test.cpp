@@ -13,6 +13,7 @@
 
 using testsupport::make_temp_dir;
 using testsupport::read_file;
+using testsupport::records;
 using testsupport::run_patchkit;
 using testsupport::run_patchkit_with;
 using testsupport::write_file;
@@ -57,14 +58,6 @@ T_TIMBRE_RECORD timbre_named(const char* name, uint8_t seed, const char* library
 template <class Rec>
 std::string file_of(const std::vector<Rec>& recs) {
   return std::string(reinterpret_cast<const char*>(recs.data()), recs.size() * sizeof(Rec));
-}
-
-template <class Rec>
-std::vector<Rec> records(const std::string& path) {
-  std::string bytes = read_file(path);
-  std::vector<Rec> out(bytes.size() / sizeof(Rec));
-  std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Rec));
-  return out;
 }
 
 std::string library(const std::string& tag, const std::vector<T_TONE_RECORD>& tones,

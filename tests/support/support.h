@@ -1,7 +1,9 @@
 // Helpers shared by the tests: running the program headless with a script, and small
 // file fixtures.
 #pragma once
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -16,6 +18,15 @@ struct RunResult {
 std::string make_temp_dir(const std::string& tag);
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
+
+// The whole records of a library file (a cut record at its end is left out).
+template <class Rec>
+std::vector<Rec> records(const std::string& path) {
+  std::string bytes = read_file(path);
+  std::vector<Rec> out(bytes.size() / sizeof(Rec));
+  std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Rec));
+  return out;
+}
 
 // Runs `patchkit --headless --script <script> --exit-screen <file> <extra_args>` in `dir`.
 RunResult run_patchkit(const std::string& dir, const std::string& script,
