@@ -112,9 +112,8 @@ PtkintResult PTKINT_CHECK_REPLY(const T_BUFFER& BUFFER, const T_ADDR& ADDR, cons
   if (at(4) != ADDR[0] || at(5) != ADDR[1] || at(6) != ADDR[2]) return PtkintResult::BAD_ADDRESS;
   const uint32_t n = value_of(SIZE);
   if (len != 8 + n) return PtkintResult::BAD_LENGTH;
-  unsigned sum = 0;
-  for (unsigned i = 4; i < 7 + n; ++i) sum += BUFFER[i];
-  if ((sum + BUFFER[7 + n]) % 128 != 0) return PtkintResult::BAD_CHECKSUM;
+  // Address, data and checksum together sum to a multiple of 128.
+  if (pc::roland_checksum(&BUFFER[4], 4 + n) != 0) return PtkintResult::BAD_CHECKSUM;
   return PtkintResult::OK;
 }
 
