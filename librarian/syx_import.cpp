@@ -184,27 +184,6 @@ std::string line(const std::string& what, uint32_t n) {
 }
 }  // namespace
 
-std::string first_free_name(const std::string& name, RenameHints& hints,
-                            const std::function<bool(const std::string&)>& taken) {
-  std::string base = name.substr(0, NAME_LEN);
-  while (!base.empty() && base.back() == ' ') base.pop_back();
-  // Names of one number of digits share their stem (the name cut to fit); the numbers
-  // below the hint of a stem and a number of digits are all taken.
-  uint32_t low = 2, high = 10;
-  for (size_t digits = 1; digits <= 8; ++digits, low = high, high *= 10) {
-    const std::string stem = base.substr(0, NAME_LEN - 1 - digits) + " ";
-    uint32_t& next = hints.try_emplace(stem + char('0' + digits), low).first->second;
-    for (; next < high; ++next) {
-      const std::string candidate = padded(stem + std::to_string(next));
-      if (!taken(candidate)) {
-        ++next;
-        return candidate;
-      }
-    }
-  }
-  return "";
-}
-
 ImportSummary PTKLIB_IMPORT_SYX(const std::vector<uint8_t>& bytes, OnDuplicate on_duplicate) {
   ImportSummary summary;
   {

@@ -8,8 +8,9 @@
 // to 10 characters (OnDuplicate). New records are appended with buffered writes and
 // flushed at the end; the name lists are sorted again once, at the end.
 #pragma once
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,12 +40,32 @@ ImportSummary PTKLIB_IMPORT_SYX(const std::vector<uint8_t>& bytes, OnDuplicate o
 std::string import_summary_text(const std::string& file, const ImportSummary& s);
 
 // The first name of the form "NAME N" (N from 2 on, NAME cut so that it fits in 10
-// characters) for which `taken` is false; empty when N would need more than 8 digits.
-// `hints` remembers, for each cut stem and number of digits, the number below which all
-// are taken: names are only ever added while a file is imported, so each stem's numbers
-// are tried once.
+// characters) for which `taken(name)` is false; empty when N would need more than 8
+// digits. `hints` remembers, for each cut stem and number of digits, the number below
+// which all are taken: names are only ever added while a file is imported, so each
+// stem's numbers are tried once.
 using RenameHints = std::unordered_map<std::string, uint32_t>;
-std::string first_free_name(const std::string& name, RenameHints& hints,
-                            const std::function<bool(const std::string&)>& taken);
+template <class Taken>
+std::string first_free_name(const std::string& name, RenameHints& hints, Taken taken) {
+  constexpr size_t LEN = 10;
+  size_t base = std::min(name.size(), LEN);
+  while (base > 0 && name[base - 1] == ' ') --base;
+  uint32_t low = 2, high = 10;
+  for (size_t digits = 1; digits <= 8; ++digits, low = high, high *= 10) {
+    const size_t stem = std::min(base, LEN - 1 - digits);
+    std::string candidate(LEN, ' ');
+    name.copy(candidate.data(), stem);
+    const std::string key = candidate.substr(0, stem + 1) + char('0' + digits);
+    uint32_t& next = hints.try_emplace(key, low).first->second;
+    for (; next < high; ++next) {
+      std::to_chars(candidate.data() + stem + 1, candidate.data() + LEN, next);
+      if (!taken(candidate)) {
+        ++next;
+        return candidate;
+      }
+    }
+  }
+  return "";
+}
 
 }  // namespace ptk
