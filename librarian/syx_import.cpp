@@ -39,13 +39,19 @@ class NameIndex {
     char name[NAME_LEN];
     P_TONE_M_RECORD node = nullptr;
   };
+  // Every bit of the name reaches the low bits the table uses (names often differ only
+  // in a byte or two).
   static size_t hash(const char* n) {
     uint64_t a = 0;
     uint16_t b = 0;
     std::memcpy(&a, n, 8);
     std::memcpy(&b, n + 8, 2);
-    uint64_t h = (a ^ (uint64_t(b) * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
-    return size_t(h ^ (h >> 29));
+    uint64_t x = a ^ (uint64_t(b) << 48 | uint64_t(b));
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    return size_t(x ^ (x >> 31));
   }
   Slot& find(const std::string& name) {
     const size_t mask = slots_.size() - 1;
