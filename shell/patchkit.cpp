@@ -10,6 +10,7 @@
 
 #include "device/ptkint.h"
 #include "dialogs/ptkcom.h"
+#include "editors/ptkedit.h"
 #include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
 #include "options/ptkcolor.h"
@@ -17,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "screens/egamouse.h"
+#include "screens/ptkgraph.h"
 #include "shell/host.h"
 #include "shell/patchkit.h"
 #include "shell/ptkinit.h"
@@ -52,6 +54,7 @@ const Command COMMANDS[] = {
     {cmd::TIMBRE_LOAD, PTKTIMBR_LOAD},
     {cmd::TIMBRE_READ, PTKTIMBR_READ},
     {cmd::TIMBRE_DELETE, PTKTIMBR_DELETE},
+    {cmd::TONE_EDIT, PTKTONE_EDIT},
     {cmd::TONE_LOAD, PTKTONE_LOAD_D10},
     {cmd::TONE_READ, PTKTONE_READ_D10},
     {cmd::TONE_DELETE, PTKTONE_DELETE},
@@ -110,6 +113,8 @@ const Command COMMANDS[] = {
 void initialise_modules() {
   PTKINIT_HOOKS();
   EGAMOUSE_INIT();
+  PTKGRAPH_INIT();
+  PTKEDIT_INIT();
 }
 
 bool g_started = false;   // start-up is complete, so shutdown has something to undo
