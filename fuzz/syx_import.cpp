@@ -4,11 +4,19 @@
 // exists; every data set is counted once as good, cut short, wrong checksum or not a data
 // set; the import stores exactly the sounds found, less the skipped duplicates; and the
 // name lists are sorted, counted and agree with the library files afterwards.
+//
+// With the top bit of the first byte set, the rest describes data sets instead of being
+// the file: records of a high address byte (one of the sound areas), two more address
+// bytes, a length and a flag byte (bit 0: spoil the checksum, bit 1: cut the message
+// short), then the data. So the fuzzer reaches whole sounds, which random bytes with a
+// right checksum seldom make.
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "fuzz_support.h"
 #include "librarian/syx_import.h"
+#include "platform/midi/roland.h"
 #include "store/library.h"
 #include "store/settings.h"
 
@@ -31,6 +39,25 @@ std::vector<uint8_t> file_bytes(const std::string& path) {
   return out;
 }
 
+std::vector<uint8_t> data_sets_from(const uint8_t* p, size_t n) {
+  static const uint8_t HIGH[] = {3, 4, 5, 8, 0x20, 9};
+  std::vector<uint8_t> file;
+  for (size_t i = 0; i + 5 <= n;) {
+    const uint32_t addr = pc::roland_address(HIGH[p[i] % std::size(HIGH)], p[i + 1] & 0x7F, p[i + 2] & 0x7F);
+    const size_t len = std::min<size_t>(size_t(p[i + 3]) + 1, n - (i + 5));
+    const uint8_t flags = p[i + 4];
+    i += 5;
+    std::vector<uint8_t> data(p + i, p + i + len);
+    for (uint8_t& b : data) b &= 0x7F;
+    i += len;
+    std::vector<uint8_t> m = pc::roland_data_set(0x10, addr, data.data(), data.size());
+    if (flags & 1) m[m.size() - 2] ^= 1;
+    if (flags & 2) m.resize(m.size() - 2);
+    file.insert(file.end(), m.begin(), m.end());
+  }
+  return file;
+}
+
 void check_library() {
   const std::string& dir = work_dir();
   std::vector<uint8_t> tones = file_bytes(dir + "/PATCHKIT.TON");
@@ -45,7 +72,8 @@ void check_library() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const OnDuplicate how = OnDuplicate(data[0] % 3);
-  const std::vector<uint8_t> bytes(data + 1, data + size);
+  const std::vector<uint8_t> bytes = data[0] & 0x80 ? data_sets_from(data + 1, size - 1)
+                                                    : std::vector<uint8_t>(data + 1, data + size);
 
   uint32_t tones = 0, timbres = 0;
   const SyxCounts counts = split_syx_sounds(bytes.data(), bytes.size(), [&](const SyxSound& s) {
