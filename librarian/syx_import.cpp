@@ -93,8 +93,8 @@ class Shelf {
     if (added_ && list_) PTKCOM_SORT_NAMES(list_, count_);
   }
 
-  // `write(recno, name, append)` writes the sound under `name`: appended (recno set) or
-  // over record `recno`.
+  // `write(recno, name)` writes the sound under `name`: over record `recno`, or appended
+  // when it is negative (recno set).
   template <class Write>
   void store(std::string name, Write write) {
     name.resize(NAME_LEN, ' ');
@@ -105,7 +105,7 @@ class Shelf {
         return;
       }
       if (how_ == OnDuplicate::REPLACE) {
-        write((*place)->RECNO, name, false);
+        write((*place)->RECNO, name);
         ++counts_.replaced;
         return;
       }
@@ -119,7 +119,7 @@ class Shelf {
     }
     auto* node = new T_TONE_M_RECORD;
     node->NAME = name;
-    write(node->RECNO, name, true);
+    write(node->RECNO, name);
     node->NEXT = list_;
     if (list_) list_->PREV = node;
     list_ = node;
@@ -143,10 +143,9 @@ void store_tone(Shelf& shelf, const SyxSound& s) {
   T_TONE_RECORD rec{};
   std::memcpy(&rec, s.data, offsetof(T_TONE_RECORD, FLAG));
   rec.FLAG = 0;
-  shelf.store(PTKCOM_NAME_STR(rec.NAME), [&rec](int32_t& recno, const std::string& name, bool append) {
+  shelf.store(PTKCOM_NAME_STR(rec.NAME), [&rec](int32_t& recno, const std::string& name) {
     PTKCOM_STR_NAME(name, rec.NAME);
-    if (append) PTKCOM_TONE_APPEND_DB(rec, recno);
-    else PTKCOM_TONE_WRITE_DB(rec, recno);
+    PTKCOM_TONE_PUT_DB(rec, recno);
   });
 }
 
@@ -172,10 +171,9 @@ void store_timbre(Shelf& shelf, const SyxSound& s) {
   rec.FLAG = 0;
   rec.FLAG1 = 0;
   std::memcpy(rec.TONE_NAME, NONE, sizeof NONE);
-  shelf.store(timbre_name(s), [&rec](int32_t& recno, const std::string& n, bool append) {
+  shelf.store(timbre_name(s), [&rec](int32_t& recno, const std::string& n) {
     PTKCOM_STR_NAME(n, rec.NAME);
-    if (append) PTKCOM_TIMBRE_APPEND_DB(rec, recno);
-    else PTKCOM_TIMBRE_WRITE_DB(rec, recno);
+    PTKCOM_TIMBRE_PUT_DB(rec, recno);
   });
 }
 

@@ -39,14 +39,14 @@ void write_db(RecordFile* f, const void* record, int32_t& recno, const std::stri
   if (!record_file_seek(f, recno) || !record_file_write(f, record)) STORE_FATAL(message);
 }
 
-// The message is made only when it is needed: an import appends tens of thousands.
-void append_db(RecordFile* f, const void* record, int32_t& recno, const char* message,
-               std::string (*file_name)()) {
-  const int64_t next = record_file_count(f);
-  if (next < 0 || next > INT32_MAX || !record_file_seek(f, next) ||
+// The message is made only when it is needed: an import writes tens of thousands.
+void put_db(RecordFile* f, const void* record, int32_t& recno, const char* message,
+            std::string (*file_name)()) {
+  const int64_t at = recno < 0 ? record_file_count(f) : recno;
+  if (at < 0 || at > INT32_MAX || !record_file_seek(f, at) ||
       !record_file_write_buffered(f, record))
     STORE_FATAL(message + file_name());
-  recno = int32_t(next);
+  recno = int32_t(at);
 }
 
 void open_db(RecordFile*& f, const std::string& name, size_t size, bool create,
@@ -134,12 +134,12 @@ void PTKCOM_TIMBRE_WRITE_DB(T_TIMBRE_RECORD TIMBRE, int32_t& RECNO) {
   write_db(TIMBRE_DB, &TIMBRE, RECNO, "PTKCOM 5 - write error for timbre db: " + timbre_name());
 }
 
-void PTKCOM_TONE_APPEND_DB(const T_TONE_RECORD& TONE, int32_t& RECNO) {
-  append_db(TONE_DB, &TONE, RECNO, "PTKCOM 2 - write error for tone db: ", tone_name);
+void PTKCOM_TONE_PUT_DB(const T_TONE_RECORD& TONE, int32_t& RECNO) {
+  put_db(TONE_DB, &TONE, RECNO, "PTKCOM 2 - write error for tone db: ", tone_name);
 }
 
-void PTKCOM_TIMBRE_APPEND_DB(const T_TIMBRE_RECORD& TIMBRE, int32_t& RECNO) {
-  append_db(TIMBRE_DB, &TIMBRE, RECNO, "PTKCOM 5 - write error for timbre db: ", timbre_name);
+void PTKCOM_TIMBRE_PUT_DB(const T_TIMBRE_RECORD& TIMBRE, int32_t& RECNO) {
+  put_db(TIMBRE_DB, &TIMBRE, RECNO, "PTKCOM 5 - write error for timbre db: ", timbre_name);
 }
 
 void PTKCOM_SYNC_DB() {
