@@ -1,7 +1,7 @@
 // Whole headless runs of undo, redo and compare on both edit screens: edits of every
 // kind undone and redone, checked byte for byte in the library after saving; a change
 // of structure undone, the screen pixel for pixel as a fresh screen of that tone; the
-// keyboard playing the stored tone while comparing; and the save question's default.
+// keyboard playing the stored tone or timbre while comparing; and the save question's default.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -246,8 +246,10 @@ TEST(EditHistory, CompareShowsAndPlaysTheStoredToneUntilTabOrAClick) {
 TEST(EditHistory, TheTimbreScreenComparesWithTheStoredTimbre) {
   T_TIMBRE_RECORD t = named<T_TIMBRE_RECORD>("Strings   ");
   const std::string dir = library("history-compare-timbre", one(t), "");
+  const std::string play = "move 100 340\nwait 10\npress left\nwait 10\nrelease left\nwait 10\n" + HERE;
   auto r = run_patchkit(dir, edit("i", 0) + click(200, 35) + TAB + HERE + "shot compare.png\n" +
-                                 click(200, 35) + HERE + end_screen("y"));
+                                 play + TAB + play + TAB + click(200, 35) + HERE + end_screen("y"),
+                        "--midi-trace trace.txt");
   ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
   const testsupport::Png compare = shot_of(dir, "compare.png");
   ASSERT_TRUE(compare.ok);
@@ -257,6 +259,11 @@ TEST(EditHistory, TheTimbreScreenComparesWithTheStoredTimbre) {
                                              ptk::SETTINGS.COLOR_MG_DESC, bg), "");
   EXPECT_EQ(testsupport::text_cells_mismatch(testsupport::png_pixels(compare), 232, 31, 8, "Off",
                                              ptk::SETTINGS.COLOR_MG_DATA, bg), "");
+  // Part 1's temporary timbre, its reverb switch: the stored timbre's, then the working one's.
+  std::vector<std::string> reverb;
+  for (const std::string& m : sent_of(dir))
+    if (m.rfind("F0 41 10 16 12 03 00 00", 0) == 0) reverb.push_back(m.substr(42, 2));
+  EXPECT_EQ(reverb, (std::vector<std::string>{"00", "01"}));
   t.REVERB_SWITCH = 1;   // the click while comparing only went back
   EXPECT_EQ(read_file(dir + "/PATCHKIT.TIM"), one(t));
 }
