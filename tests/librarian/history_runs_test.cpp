@@ -1,7 +1,8 @@
 // Whole headless runs of undo, redo and compare on both edit screens: edits of every
 // kind undone and redone, checked byte for byte in the library after saving; a change
 // of structure undone, the screen pixel for pixel as a fresh screen of that tone; the
-// keyboard playing the stored tone or timbre while comparing; and the save question's default.
+// keyboard playing the stored tone or timbre while comparing; and the save question's
+// default.
 #include <gtest/gtest.h>
 
 #include <chrono>
