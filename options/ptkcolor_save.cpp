@@ -44,7 +44,10 @@ int64_t find_in(const std::vector<uint8_t>& block) {
   return -1;
 }
 
-SaveOutcome failed(SaveResult r, const std::string& reason) { return {r, reason}; }
+// (`replaceable` false: the failure is that the program file cannot be replaced.)
+SaveOutcome failed(SaveResult r, const std::string& reason, bool replaceable = true) {
+  return {r, reason, replaceable};
+}
 
 // Patches the copy; the outcome of that.
 SaveOutcome patch(const std::string& copy) {
@@ -108,11 +111,11 @@ int64_t PTKCOLOR_FIND_HEADER(pc::ByteFile* f, bool& io_error) {
 
 SaveOutcome PTKCOLOR_SAVE_FILE(const std::string& program_file) {
   const std::string copy = pc::copy_beside(program_file);
-  if (copy.empty()) return {SaveResult::NOT_OPENED, pc::file_error(), false};
+  if (copy.empty()) return failed(SaveResult::NOT_OPENED, pc::file_error(), false);
   SaveOutcome out = patch(copy);
   bool synced = false;
   if (out.result == SaveResult::SAVED && !pc::replace_file(copy, program_file, synced))
-    out = {SaveResult::NOT_WRITTEN, pc::file_error(), false};
+    out = failed(SaveResult::NOT_WRITTEN, pc::file_error(), false);
   // (When only the flush of the directory failed, the file already is the whole copy.)
   if (out.result != SaveResult::SAVED) pc::erase_file(copy);
   return out;
@@ -131,7 +134,7 @@ std::string PTKCOLOR_SAVE_MESSAGE(const std::string& program_file, const SaveOut
 
 void PTKCOLOR_SAVE() {
   const std::string file = pc::own_program_file();
-  const SaveOutcome out = file.empty() ? SaveOutcome{SaveResult::NOT_OPENED, pc::file_error(), false}
+  const SaveOutcome out = file.empty() ? failed(SaveResult::NOT_OPENED, pc::file_error(), false)
                                        : PTKCOLOR_SAVE_FILE(file);
   if (out.result == SaveResult::SAVED) return;
   std::string settings, reason;
