@@ -82,15 +82,28 @@ void PATCHKIT_SELECT(int32_t key) {
 
 }  // namespace ptk
 
+namespace {
+// The usage: the platform's options and codes, then the program's own codes.
+std::string usage() {
+  return pc::platform_usage() +
+         "\n"
+         "Exit codes of the program:\n"
+         "  0   Exit\n"
+         "  2   a fatal error (\"Run aborted\")\n"
+         "  3   the user chose to abort\n"
+         "  9, 99, 100, 101  the graphics driver or a window could not be set up\n";
+}
+}  // namespace
+
 int patchkit_main(int argc, char** argv) {
   pc::MachineOptions options;
   std::string error;
   if (!pc::parse_platform_options(argc, argv, options, error)) {
-    std::fprintf(stderr, "patchkit: %s\n%s", error.c_str(), pc::platform_usage().c_str());
+    std::fprintf(stderr, "patchkit: %s\n%s", error.c_str(), usage().c_str());
     return 64;
   }
   if (options.help) {
-    std::printf("%s", pc::platform_usage().c_str());
+    std::printf("%s", usage().c_str());
     return 0;
   }
   if (options.version) {

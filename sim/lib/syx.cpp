@@ -3,9 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "platform/input_file.h"
 #include "platform/midi/assembler.h"
 
 namespace sim {
@@ -36,12 +35,8 @@ std::vector<Message> dump_messages(const D10& d10) {
 }
 
 bool load_syx(D10& d10, const std::string& path, std::string& error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = path + ": " + std::strerror(errno);
-    return false;
-  }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (!pc::read_input_file(path, pc::INPUT_FILE_LIMIT, bytes, error)) return false;
   std::vector<Message> sets;
   bool bad = false;
   pc::MidiAssembler split([&](const pc::MidiMessage& m) {
@@ -49,7 +44,7 @@ bool load_syx(D10& d10, const std::string& path, std::string& error) {
     if (is_data_set(m)) sets.push_back(m);
     else bad = true;
   });
-  for (uint8_t b : bytes) split.feed(b);
+  for (char b : bytes) split.feed(uint8_t(b));
   split.flush();
   if (bad || sets.empty()) {
     error = path + ": not a file of D10 data set messages";
