@@ -1,0 +1,73 @@
+// Fuzzes the loading of a .syx file into the simulated D10. A file is taken only when it
+// holds nothing but whole D10 data sets with right checksums (and real-time bytes), at
+// least one; a refused file leaves the memory as it was. A loaded memory holds 7-bit
+// bytes only, and its dump loads back into the same memory.
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "fuzz/fuzz_check.h"
+#include "platform/midi/assembler.h"
+#include "sim/lib/syx.h"
+
+namespace {
+
+// The files of this run, in memory where there is room; removed when the fuzzer ends.
+const std::string& work_file(const char* name) {
+  static const std::string* dir = [] {
+    std::string tmpl = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                       "/patchkit-fuzz-XXXXXX";
+    CHECK(mkdtemp(tmpl.data()) != nullptr);
+    auto* d = new std::string(tmpl);   // kept to the end: the exit handler uses it
+    std::atexit([] {
+      unlink((*dir + "/in.syx").c_str());
+      unlink((*dir + "/out.syx").c_str());
+      rmdir(dir->c_str());
+    });
+    return d;
+  }();
+  static const std::string in = *dir + "/in.syx", out = *dir + "/out.syx";
+  return std::strcmp(name, "in") == 0 ? in : out;
+}
+
+bool only_data_sets(const uint8_t* data, size_t size) {
+  bool bad = false;
+  int sets = 0;
+  pc::MidiAssembler split([&](const pc::MidiMessage& m) {
+    if (m.size() == 1 && m[0] >= 0xF8) return;
+    const bool set = m.size() >= 10 && m[0] == 0xF0 && m[1] == 0x41 && m[2] == 0x10 &&
+                     m[3] == 0x16 && m[4] == 0x12 && m.back() == 0xF7 &&
+                     sim::roland_checksum(m.data() + 5, m.size() - 7) == m[m.size() - 2];
+    sets += set;
+    bad = bad || !set;
+  });
+  for (size_t i = 0; i < size; ++i) split.feed(data[i]);
+  split.flush();
+  return !bad && sets > 0;
+}
+
+bool same(const sim::Memory& a, const sim::Memory& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FILE* f = std::fopen(work_file("in").c_str(), "wb");
+  CHECK(f && (size == 0 || std::fwrite(data, 1, size, f) == size) && std::fclose(f) == 0);
+  static const sim::D10 fresh;
+  sim::D10 d10;
+  std::string error;
+  const bool loaded = sim::load_syx(d10, work_file("in"), error);
+  CHECK(loaded == only_data_sets(data, size));
+  if (!loaded) {
+    CHECK(!error.empty());
+    CHECK(same(d10.memory, fresh.memory));
+    return 0;
+  }
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&d10.memory);
+  for (size_t i = 0; i < sizeof d10.memory; ++i) CHECK(bytes[i] < 0x80);
+  CHECK(sim::dump_syx(d10, work_file("out"), error));
+  sim::D10 again;
+  CHECK(sim::load_syx(again, work_file("out"), error));
+  CHECK(same(again.memory, d10.memory));
+  return 0;
+}
