@@ -15,6 +15,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "fuzz/fuzz_check.h"
 #include "store/library.h"
 #include "store/namelist.h"
 #include "platform/record_file.h"
@@ -23,14 +24,6 @@
 using namespace ptk;
 
 namespace {
-
-#define CHECK(cond)                                                          \
-  do {                                                                       \
-    if (!(cond)) {                                                           \
-      std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__); \
-      std::abort();                                                          \
-    }                                                                        \
-  } while (0)
 
 const char* const FILES[] = {"/PATCHKIT.TON", "/PATCHKIT.TIM", "/CUT.TON", "/CUT.TIM"};
 

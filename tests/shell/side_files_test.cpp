@@ -17,13 +17,6 @@ using testsupport::write_file;
 
 namespace {
 
-std::string library_dir(const std::string& tag) {
-  std::string dir = make_temp_dir(tag);
-  write_file(dir + "/PATCHKIT.TIM", "");
-  write_file(dir + "/PATCHKIT.TON", "");
-  return dir;
-}
-
 // Reads internal tone i 1 into the library and ends with Exit: MIDI both ways.
 std::string read_tone_script() {
   std::string s = "key t\nkey r\nkey i\n";
@@ -55,14 +48,14 @@ TEST(SideFiles, AnOutputThatCannotBeWrittenEndsTheRunWithItsCode) {
        "--sim-dump"},
   };
   for (const Case& c : cases) {
-    auto r = run_patchkit(library_dir("side"), c.script, c.args);
+    auto r = run_patchkit(testsupport::make_library_dir("side"), c.script, c.args);
     EXPECT_EQ(r.exit_code, c.code) << c.what << "\n" << r.err;
     EXPECT_TRUE(has(r.err, c.message)) << c.what << "\n" << r.err;
   }
 }
 
 TEST(SideFiles, TheSameRunsEndWithZeroWhenTheFilesAreWritten) {
-  const std::string dir = library_dir("side-ok");
+  const std::string dir = testsupport::make_library_dir("side-ok");
   auto r = run_patchkit(dir, read_tone_script(), "--midi-trace trace.txt --sim-dump d10.syx");
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -73,7 +66,7 @@ TEST(SideFiles, TheSameRunsEndWithZeroWhenTheFilesAreWritten) {
 }
 
 TEST(SideFiles, InputsThatAreNotRegularFilesOrTooLargeAreRefused) {
-  const std::string dir = library_dir("inputs");
+  const std::string dir = testsupport::make_library_dir("inputs");
   ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
   ::mkdir((dir + "/folder").c_str(), 0700);
   write_file(dir + "/huge", std::string(pc::INPUT_FILE_LIMIT + 1, ' '));

@@ -14,6 +14,8 @@ struct RunResult {
 
 // A fresh empty directory under the build's temporary folder.
 std::string make_temp_dir(const std::string& tag);
+// A fresh directory holding an empty library (PATCHKIT.TON and PATCHKIT.TIM).
+std::string make_library_dir(const std::string& tag);
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
 
