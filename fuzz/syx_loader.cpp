@@ -2,8 +2,15 @@
 // holds nothing but whole D10 data sets with right checksums (and real-time bytes), at
 // least one; a refused file leaves the memory as it was. A loaded memory holds 7-bit
 // bytes only, and its dump loads back into the same memory.
+//
+// Input: a byte of mode, then the file. With an odd mode the rest is read as records
+// (three bytes of address, a length, that many data bytes) that become correct data
+// sets, so that files of whole data sets are tried as often as broken ones; with bit 1
+// of the mode also set, one raw byte of the input follows each data set.
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "fuzz/fuzz_check.h"
@@ -48,9 +55,29 @@ bool only_data_sets(const uint8_t* data, size_t size) {
 
 bool same(const sim::Memory& a, const sim::Memory& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+std::vector<uint8_t> file_of(const uint8_t* data, size_t size, uint8_t mode) {
+  if (!(mode & 1)) return {data, data + size};
+  std::vector<uint8_t> file;
+  for (size_t at = 0; at + 4 <= size;) {
+    const uint32_t addr = sim::address(data[at] & 0x7F, data[at + 1] & 0x7F, data[at + 2] & 0x7F);
+    const size_t n = std::min<size_t>(data[at + 3], size - at - 4);
+    std::vector<uint8_t> values(data + at + 4, data + at + 4 + n);
+    for (uint8_t& v : values) v &= 0x7F;
+    const sim::Message m = sim::data_set(addr, values.data(), values.size());
+    file.insert(file.end(), m.begin(), m.end());
+    at += 4 + n;
+    if ((mode & 2) && at < size) file.push_back(data[at++]);
+  }
+  return file;
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t input_size) {
+  if (input_size < 1) return 0;
+  const std::vector<uint8_t> file = file_of(input + 1, input_size - 1, input[0]);
+  const uint8_t* data = file.data();
+  const size_t size = file.size();
   FILE* f = std::fopen(work_file("in").c_str(), "wb");
   CHECK(f && (size == 0 || std::fwrite(data, 1, size, f) == size) && std::fclose(f) == 0);
   static const sim::D10 fresh;
