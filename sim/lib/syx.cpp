@@ -59,7 +59,7 @@ bool dump_syx(const D10& d10, const std::string& path, std::string& error) {
   const std::string tmp = path + ".tmp";
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) {
-    error = tmp + ": " + std::strerror(errno);
+    error = path + ": " + std::strerror(errno);   // the file beside it could not be made
     return false;
   }
   bool ok = true;

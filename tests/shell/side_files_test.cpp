@@ -39,7 +39,7 @@ TEST(SideFiles, AnOutputThatCannotBeWrittenEndsTheRunWithItsCode) {
       {"full disk under the trace", read_tone_script(), "--midi-trace /dev/full", 73,
        "--midi-trace: writing failed: No space left on device"},
       {"dump", read_tone_script(), "--sim-dump no/such/dir/d10.syx", 73,
-       "--sim-dump: the simulated D10 cannot dump its memory: no/such/dir/d10.syx"},
+       "--sim-dump: the simulated D10 cannot dump its memory: no/such/dir/d10.syx: No such file"},
       {"exit screen", read_tone_script(), "--exit-screen no/such/dir/exit.txt", 74,
        "--exit-screen: no/such/dir/exit.txt: No such file or directory"},
       {"the first failure counts", read_tone_script(),
