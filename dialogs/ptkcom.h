@@ -1,38 +1,34 @@
 // The common dialogs: the error window (which can end the run), a yes-or-no question, a
-// one-line string prompt, a message window, a pick list over a name list, and the switch
-// between the graphic edit screen and the text screen.
+// one-line string prompt, a message window, a pick list over a name list and the
+// duplicate-name question. Each can be called from an edit screen (graph_state.h).
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "dialogs/graph_state.h"
+#include "platform/exit_codes.h"
 #include "platform/kit/window.h"
 #include "store/namelist.h"
 
 namespace ptk {
 
-enum T_GRAPH_MODE : uint8_t { GRAPHIC = 0, TEXT = 1 };
-enum T_GRAPH_TYPE : uint8_t { G_TONE = 0, G_TIMBRE = 1 };
-extern T_GRAPH_MODE GRAPH_MODE;
-extern T_GRAPH_TYPE GRAPH_TYPE;
-extern uint16_t PICK_HELP;
-
-// Exit codes of the whole program.
-constexpr int EXIT_OK = 0, EXIT_ABORTED = 2, EXIT_USER_ABORT = 3, EXIT_NO_DRIVER = 9,
-              EXIT_PICK_WINDOW = 99, EXIT_ERROR_ANSWER_BOX = 100, EXIT_WINDOW = 101;
+// Makes and shows a window that is cleared and saves the screen under it (framed unless
+// FRAME is false), or ends the run with EXIT_CODE when it cannot be made or shown.
+kit::WindowPtr PTKCOM_OPEN_WINDOW(int X1, int Y1, int X2, int Y2, uint8_t WATTR, uint8_t FATTR,
+                                  uint8_t HATTR, const std::string& HEADER,
+                                  int EXIT_CODE = EXIT_WINDOW, bool FRAME = true);
 
 void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT);
 bool PTKCOM_YES_NO(const std::string& QUESTION);
+// A name prompt: it takes only the characters the D10 can show (IS_NAME_CHAR).
 void PTKCOM_READ_STRING(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, std::string& S);
 void PTKCOM_TEXT_WINDOW(kit::WindowPtr& W, uint8_t ROW, const std::string& MESSAGE,
                         uint8_t COLOR_WINDOW, uint8_t COLOR_FRAME);
 void PTKCOM_PICK_NAME(P_TONE_M_RECORD LIST, int32_t COUNT, const std::string& LIT,
                       P_TONE_M_RECORD& RET);
-void PTKCOM_SAVE_GRAPH();
-void PTKCOM_RESTORE_GRAPH();
-
-// The edit screens' redraw, installed when they exist (called by PTKCOM_RESTORE_GRAPH).
-using RedrawProc = void (*)();
-extern RedrawProc REDRAW_TONE_SCREEN;
-extern RedrawProc REDRAW_TIMBRE_SCREEN;
+// The duplicate-name check and its question (Name, Quit, Replace).
+void PTKCOM_DUP(P_TONE_M_RECORD CHAIN, T_BYTE_NAME& NAME, P_TONE_M_RECORD& MATCH, bool& QUIT,
+                const std::string& LIT);
+void PTKCOM_DUP_QUEST(std::string& ST, const std::string& LIT, bool& QUIT, bool& FORCE);
 
 }  // namespace ptk

@@ -35,18 +35,13 @@ std::vector<std::string> error_lines(const std::string& message, int& width) {
   std::printf("Run aborted\n");
   pc::halt(EXIT_ABORTED);
 }
-}  // namespace
 
-void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT) {
-  bool switched = GRAPH_MODE == GRAPHIC;
-  if (switched) PTKCOM_SAVE_GRAPH();
+// The error window itself, on the text screen, with the error shadow.
+void show_error(const std::string& MESSAGE, bool ABORT) {
+  kit::ShadowScope shadow(SETTINGS.COLOR_ERROR_SHADOW);
   int width = 0;
   std::vector<std::string> lines = error_lines(MESSAGE, width);
   const int count = int(lines.size());
-  const bool old_shadow = kit::SHADOW;
-  const uint8_t old_shadowattr = kit::SHADOWATTR;
-  kit::SHADOW = true;
-  kit::SHADOWATTR = SETTINGS.COLOR_ERROR_SHADOW;
 
   const uint8_t wattr = SETTINGS.COLOR_ERROR_WINDOW, fattr = SETTINGS.COLOR_ERROR_FRAME;
   const int x1 = (78 - width) / 2 + 1;
@@ -58,11 +53,8 @@ void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT) {
     report_on_stdout("PTKCOM 2 - Error displaying error windwo.", lines);
   for (int i = 0; i < count; ++i) kit::FASTWRITEWINDOW(lines[i], i + 1, 1, wattr);
 
-  kit::WindowPtr answer = nullptr;
-  if (!kit::MAKEWINDOW(answer, 27, count + 14, 53, count + 16, true, true, true, wattr, fattr,
-                       fattr, "") ||
-      !kit::DISPLAYWINDOW(answer))
-    pc::halt(EXIT_ERROR_ANSWER_BOX);
+  kit::WindowPtr answer = PTKCOM_OPEN_WINDOW(27, count + 14, 53, count + 16, wattr, fattr, fattr,
+                                             "", EXIT_ERROR_ANSWER_BOX);
 
   if (ABORT) {
     kit::FASTWRITEWINDOW("Run aborted", 1, 7, wattr);
@@ -73,8 +65,13 @@ void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT) {
 
   kit::KILLWINDOW(answer);
   kit::KILLWINDOW(main);
-  kit::SHADOW = old_shadow;
-  kit::SHADOWATTR = old_shadowattr;
+}
+}  // namespace
+
+void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT) {
+  const bool switched = GRAPH_MODE == T_GRAPH_MODE::GRAPHIC;
+  if (switched) PTKCOM_SAVE_GRAPH();
+  show_error(MESSAGE, ABORT);
   if (switched) PTKCOM_RESTORE_GRAPH();
 }
 

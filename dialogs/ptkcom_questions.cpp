@@ -5,6 +5,7 @@
 #include "platform/kit/edit.h"
 #include "platform/kit/text.h"
 #include "platform/kit/window.h"
+#include "store/records.h"
 #include "store/settings.h"
 
 #include <algorithm>
@@ -14,12 +15,8 @@ namespace ptk {
 
 namespace {
 kit::WindowPtr open_question_window(int x1, int y1, int x2, int y2, const std::string& header) {
-  kit::WindowPtr w = nullptr;
   const uint8_t wattr = SETTINGS.COLOR_QUESTION_WINDOW, fattr = SETTINGS.COLOR_QUESTION_FRAME;
-  if (!kit::MAKEWINDOW(w, x1, y1, x2, y2, true, true, true, wattr, fattr, fattr, header) ||
-      !kit::DISPLAYWINDOW(w))
-    pc::halt(EXIT_WINDOW);
-  return w;
+  return PTKCOM_OPEN_WINDOW(x1, y1, x2, y2, wattr, fattr, fattr, header);
 }
 }  // namespace
 
@@ -39,7 +36,7 @@ void PTKCOM_READ_STRING(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, 
   bool escaped = false;
   const uint8_t wattr = SETTINGS.COLOR_QUESTION_WINDOW;
   kit::READSTRING(PROMPT, ROW + 1, start + 1, MAXLEN, wattr, SETTINGS.COLOR_QUESTION_LABEL,
-                  wattr, escaped, S);
+                  wattr, escaped, S, IS_NAME_CHAR);
   kit::KILLWINDOW(w);
 }
 
@@ -60,10 +57,8 @@ void PTKCOM_TEXT_WINDOW(kit::WindowPtr& W, uint8_t ROW, const std::string& MESSA
   // column 1 at the least, so that it stays on the screen.
   const int x1 = std::max(1, (78 - width) / 2);
   const int count = int(lines.size());
-  if (!kit::MAKEWINDOW(W, x1, ROW, x1 + width + 1, ROW + count + 1, true, true, true,
-                       COLOR_WINDOW, COLOR_FRAME, COLOR_FRAME, "ERROR") ||
-      !kit::DISPLAYWINDOW(W))
-    pc::halt(EXIT_WINDOW);
+  W = PTKCOM_OPEN_WINDOW(x1, ROW, x1 + width + 1, ROW + count + 1, COLOR_WINDOW, COLOR_FRAME,
+                         COLOR_FRAME, "ERROR");
   for (int i = 0; i < count; ++i) kit::FASTWRITEWINDOW(lines[i], i + 1, 1, COLOR_WINDOW);
 }
 

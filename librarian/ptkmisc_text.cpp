@@ -10,12 +10,9 @@
 namespace ptk {
 
 void PTKMISC_TEXT() {
-  kit::WindowPtr w = nullptr;
   const uint8_t fattr = SETTINGS.COLOR_EDIT1_FRAME;
-  if (!kit::MAKEWINDOW(w, 24, 8, 55, 14, true, true, true, SETTINGS.COLOR_EDIT1_BACKGROUND, fattr,
-                       fattr, "Text for D10") ||
-      !kit::DISPLAYWINDOW(w))
-    pc::halt(EXIT_WINDOW);
+  kit::WindowPtr w = PTKCOM_OPEN_WINDOW(24, 8, 55, 14, SETTINGS.COLOR_EDIT1_BACKGROUND, fattr,
+                                        fattr, "Text for D10");
   kit::ESRecordPtr es = nullptr;
   kit::INITESRECORD(es);
   kit::SETPROMPTATTR(es, SETTINGS.COLOR_EDIT1_PROMPT);

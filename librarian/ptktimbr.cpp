@@ -4,11 +4,12 @@
 #include <cstring>
 
 #include "device/ptkint.h"
+#include "dialogs/menus.h"
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
 #include "librarian/read_screen.h"
 #include "platform/kit/text.h"
-#include "shell/ptkinit.h"
 #include "store/library.h"
 #include "store/settings.h"
 

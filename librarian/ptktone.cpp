@@ -3,12 +3,13 @@
 // duplicate name; a read that the D10 does not answer stops at that tone, and the tones
 // stored before it stay.
 #include "device/ptkint.h"
+#include "dialogs/menus.h"
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
 #include "librarian/read_screen.h"
 #include "platform/halt.h"
 #include "platform/kit/edit.h"
-#include "shell/ptkinit.h"
 #include "store/library.h"
 #include "store/settings.h"
 
@@ -22,11 +23,8 @@ void store_tone(T_TONE_RECORD& rec) {
 }
 
 void load_internal() {
-  kit::WindowPtr w = nullptr;
   const uint8_t wattr = SETTINGS.COLOR_QUESTION_WINDOW, fattr = SETTINGS.COLOR_QUESTION_FRAME;
-  if (!kit::MAKEWINDOW(w, 28, 10, 52, 13, true, true, true, wattr, fattr, fattr, "") ||
-      !kit::DISPLAYWINDOW(w))
-    pc::halt(EXIT_WINDOW);
+  kit::WindowPtr w = PTKCOM_OPEN_WINDOW(28, 10, 52, 13, wattr, fattr, fattr, "");
   bool escaped = false;
   long n = 1;
   kit::READINTEGER("Enter Tone number: ", 11, 29, 3, wattr, SETTINGS.COLOR_QUESTION_LABEL, 1, 64,

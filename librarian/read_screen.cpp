@@ -1,29 +1,21 @@
 #include "librarian/read_screen.h"
 
+#include "dialogs/menus.h"
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "platform/halt.h"
+#include "platform/keyboard.h"
 #include "platform/kit/text.h"
-#include "shell/ptkinit.h"
+#include "store/command_codes.h"
 #include "store/settings.h"
 
 namespace ptk {
 
-ReadShadow::ReadShadow() : shadow_(kit::SHADOW), attr_(kit::SHADOWATTR) {
-  kit::SHADOW = true;
-  kit::SHADOWATTR = SETTINGS.COLOR_ERROR_SHADOW;
-}
-
-ReadShadow::~ReadShadow() {
-  kit::SHADOW = shadow_;
-  kit::SHADOWATTR = attr_;
-}
+ReadShadow::ReadShadow() : kit::ShadowScope(SETTINGS.COLOR_ERROR_SHADOW) {}
 
 kit::WindowPtr open_read_screen(const std::string& title) {
-  kit::WindowPtr w = nullptr;
   const uint8_t attr = SETTINGS.COLOR_EDIT1_BACKGROUND;
-  if (!kit::MAKEWINDOW(w, 1, 1, 80, 25, false, true, true, attr, attr, attr, "") ||
-      !kit::DISPLAYWINDOW(w))
-    pc::halt(EXIT_PICK_WINDOW);
+  kit::WindowPtr w = PTKCOM_OPEN_WINDOW(1, 1, 80, 25, attr, attr, attr, "", EXIT_PICK_WINDOW, false);
   kit::FASTWRITE(kit::CENTER(title, 80), 1, 1, SETTINGS.COLOR_EDIT1_PROMPT);
   return w;
 }
@@ -54,14 +46,13 @@ bool choose_range(const RangeChoice& c, uint32_t& start, uint32_t& end) {
 }
 
 bool choose_destination(int& part) {
-  constexpr long PART_1 = 66, PART_8 = 73, INTERNAL = 74;
   char ch = 0;
   const long key = kit::MENUCHOICE(TONE_WRITE_MENU, ch);
   kit::ERASEMENU(TONE_WRITE_MENU, false);
-  if (ch == 27) return false;
-  if (key >= PART_1 && key <= PART_8)
-    part = int(key - PART_1);
-  else if (key == INTERNAL)
+  if (ch == pc::keys::CH_ESC) return false;
+  if (key >= cmd::WRITE_PART_1 && key <= cmd::WRITE_PART_8)
+    part = int(key - cmd::WRITE_PART_1);
+  else if (key == cmd::WRITE_INTERNAL)
     part = -1;
   else
     return false;
@@ -69,12 +60,9 @@ bool choose_destination(int& part) {
 }
 
 kit::WindowPtr open_progress(const std::string& header) {
-  kit::WindowPtr w = nullptr;
-  if (!kit::MAKEWINDOW(w, 20, 10, 61, 12, true, true, true, SETTINGS.COLOR_EDIT1_BACKGROUND,
-                       SETTINGS.COLOR_EDIT1_FRAME, SETTINGS.COLOR_EDIT1_TITLE, header) ||
-      !kit::DISPLAYWINDOW(w))
-    pc::halt(EXIT_PICK_WINDOW);
-  return w;
+  return PTKCOM_OPEN_WINDOW(20, 10, 61, 12, SETTINGS.COLOR_EDIT1_BACKGROUND,
+                            SETTINGS.COLOR_EDIT1_FRAME, SETTINGS.COLOR_EDIT1_TITLE, header,
+                            EXIT_PICK_WINDOW);
 }
 
 void show_progress(const std::string& label) {

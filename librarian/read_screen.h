@@ -14,13 +14,8 @@
 namespace ptk {
 
 // Sets SHADOW on with the error shadow colour and puts both back when it goes.
-class ReadShadow {
- public:
+struct ReadShadow : kit::ShadowScope {
   ReadShadow();
-  ~ReadShadow();
- private:
-  bool shadow_;
-  uint8_t attr_;
 };
 
 // The full-screen window of a Read command with its title on row 1.

@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include "platform/backend.h"
+#include "platform/exit_codes.h"
 #include "platform/halt.h"
 
 #include <cctype>
@@ -149,7 +150,7 @@ namespace {
 void end_if_no_input_left() {
   if (g_keys.empty() && backend().input_exhausted()) {
     std::fprintf(stderr, "patchkit: the program waits for input and the script is used up\n");
-    halt(70);
+    halt(EXIT_USED_UP);
   }
 }
 }  // namespace

@@ -23,6 +23,13 @@ constexpr uint16_t ENTER = 0x1C0D, ESC = 0x011B, TAB = 0x0F09, SHIFT_TAB = 0x0F0
 constexpr uint16_t UP = 0x4800, DOWN = 0x5000, LEFT = 0x4B00, RIGHT = 0x4D00,
                    HOME = 0x4700, END = 0x4F00, PGUP = 0x4900, PGDN = 0x5100,
                    INS = 0x5200, DEL = 0x5300;
+constexpr uint16_t CTRL_LEFT = 0x7300, CTRL_RIGHT = 0x7400, CTRL_END = 0x7500,
+                   CTRL_HOME = 0x7700, PAD_ENTER = 0xE00D, ALT_B = 0x3000;
+// The character byte (low byte) of keys that carry one, as menus and prompts report it.
+constexpr uint8_t CH_BACKSPACE = 0x08, CH_TAB = 0x09, CH_CTRL_ENTER = 0x0A, CH_ENTER = 0x0D,
+                  CH_CTRL_Y = 0x19, CH_ESC = 0x1B;
+// The scan code (high byte) of a key word.
+constexpr uint8_t scan_of(uint16_t word) { return uint8_t(word >> 8); }
 }  // namespace keys
 
 // The key word of a key name as scripts write it ("F1", "Enter", "Shift+Tab",

@@ -2,9 +2,10 @@
 
 #include "platform/backend.h"
 #include "platform/backends/headless.h"
-#include "platform/backends/script.h"
 #include "platform/backends/screen_files.h"
+#include "platform/backends/script.h"
 #include "platform/backends/sdl_backend.h"
+#include "platform/exit_codes.h"
 #include "platform/halt.h"
 #include "platform/input_file.h"
 #include "platform/mouse.h"
@@ -16,7 +17,6 @@ namespace pc {
 
 namespace {
 
-constexpr int EXIT_BAD_USAGE = 64, EXIT_NO_WINDOW = 69, EXIT_FILE_NOT_WRITTEN = 74;
 constexpr int MAX_SCALE = 8;
 
 std::function<void()> g_quit_handler;
@@ -209,7 +209,7 @@ void start_machine(const MachineOptions& o) {
     std::string error;
     if (!exit_screen.empty() && !save_text_page(exit_screen, error)) {
       std::fprintf(stderr, "patchkit: --exit-screen: %s\n", error.c_str());
-      fail_at_exit(EXIT_FILE_NOT_WRITTEN);
+      fail_at_exit(EXIT_STEP_FAILED);
     }
     backend().shutdown();
   });

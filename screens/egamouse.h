@@ -15,8 +15,12 @@ extern pc::MouseRegs MOUSE_REG;   // the registers of the last driver call
 extern uint16_t MOUSE_ERROR;      // what INITMOUSE returned at start
 extern bool MOUSE_INSTALLED;      // a driver answered at start
 
+// The button status words by name (BUTTON::LEFT ...), kept in a scope of their own so
+// that they collide with no other LEFT or ALL, and usable as bit masks.
+namespace BUTTON {
 constexpr uint16_t LEFT = 1, RIGHT = 2, LEFT_RIGHT = 3, MIDDLE = 4, LEFT_MIDDLE = 5,
                    RIGHT_MIDDLE = 6, ALL = 7;
+}  // namespace BUTTON
 
 // Function 0: 0 without calling the driver when vector 0x33 is empty, else the reset's
 // AX (0xFFFF when a driver is installed).

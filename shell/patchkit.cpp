@@ -7,14 +7,16 @@
 #include <string>
 
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
 #include "platform/halt.h"
+#include "platform/keyboard.h"
 #include "platform/machine.h"
-#include "platform/midi/open_midi.h"
 #include "screens/egamouse.h"
-#include "shell/ptkhelp.h"
+#include "shell/host.h"
 #include "shell/ptkinit.h"
 #include "shell/version.h"
+#include "store/command_codes.h"
 #include "store/library.h"
 
 namespace ptk {
@@ -23,8 +25,6 @@ int32_t KEY = 0;
 char CH = 0;
 
 namespace {
-constexpr long EXIT_ITEM = 59;
-constexpr char ESC = 27;
 
 void help_index() { PTKHELP_HELP(3, nullptr, 1); }
 
@@ -35,14 +35,22 @@ struct Command {
 
 // The dispatch table. A code without an entry does nothing.
 const Command COMMANDS[] = {
-    {1, help_index},
-    {44, PTKTIMBR_LOAD},      {45, PTKTIMBR_READ},     {46, PTKTIMBR_DELETE},
-    {49, PTKTONE_LOAD_D10},   {50, PTKTONE_READ_D10},  {51, PTKTONE_DELETE},
-    {53, PTKMISC_TEXT},       {54, PTKMISC_RELEASE},
+    {cmd::HELP, help_index},
+    {cmd::TIMBRE_LOAD, PTKTIMBR_LOAD},
+    {cmd::TIMBRE_READ, PTKTIMBR_READ},
+    {cmd::TIMBRE_DELETE, PTKTIMBR_DELETE},
+    {cmd::TONE_LOAD, PTKTONE_LOAD_D10},
+    {cmd::TONE_READ, PTKTONE_READ_D10},
+    {cmd::TONE_DELETE, PTKTONE_DELETE},
+    {cmd::MISC_TEXT, PTKMISC_TEXT},
+    {cmd::MISC_RELEASE, PTKMISC_RELEASE},
 };
 
 // The modules initialise themselves before the program's own code runs.
-void initialise_modules() { EGAMOUSE_INIT(); }
+void initialise_modules() {
+  PTKINIT_HOOKS();
+  EGAMOUSE_INIT();
+}
 
 bool g_started = false;   // start-up is complete, so shutdown has something to undo
 
@@ -71,7 +79,7 @@ void PATCHKIT_SELECT(int32_t key) {
   g_started = true;
   for (;;) {
     KEY = int32_t(kit::MENUCHOICE(MAIN_MENU, CH));
-    if (CH == ESC || KEY == EXIT_ITEM) break;
+    if (uint8_t(CH) == pc::keys::CH_ESC || KEY == cmd::EXIT) break;
     kit::ERASEMENUONTOSTACK(MAIN_MENU, MENU_STACK);
     PATCHKIT_SELECT(KEY);
     kit::DRAWMENUFROMSTACK(MAIN_MENU, MENU_STACK);
@@ -100,18 +108,18 @@ int patchkit_main(int argc, char** argv) {
   std::string error;
   if (!pc::parse_platform_options(argc, argv, options, error)) {
     std::fprintf(stderr, "patchkit: %s\n%s", error.c_str(), usage().c_str());
-    return 64;
+    return pc::EXIT_BAD_USAGE;
   }
   if (options.help) {
     std::printf("%s", usage().c_str());
-    return 0;
+    return ptk::EXIT_OK;
   }
   if (options.version) {
     std::printf("%s\n", ptk::PATCHKIT_VERSION);
-    return 0;
+    return ptk::EXIT_OK;
   }
-  if (options.list_midi) return pc::list_midi_ports();
+  if (options.list_midi) return ptk::list_midi_ports();
   pc::start_machine(options);
-  pc::open_midi(options);
+  ptk::open_midi(options);
   ptk::PATCHKIT_RUN();
 }

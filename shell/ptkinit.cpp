@@ -6,13 +6,14 @@
 
 #include "device/ptkint.h"
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "platform/graph.h"
 #include "platform/halt.h"
 #include "platform/kit/window.h"
 #include "screens/egamouse.h"
-#include "shell/ptkhelp.h"
 #include "shell/version.h"
 #include "store/library.h"
+#include "store/report.h"
 #include "store/settings.h"
 
 namespace ptk {
@@ -37,18 +38,15 @@ void prepare_graphics() {
   pc::INITGRAPH(driver, mode, "");
   pc::RESTORECRTMODE();
   kit::CLRSCR();
-  GRAPH_MODE = TEXT;
+  GRAPH_MODE = T_GRAPH_MODE::TEXT;
 }
 
 kit::WindowPtr show_banner() {
   kit::SHADOW = SETTINGS.MM_SHADOW;
   kit::SHADOWATTR = SETTINGS.COLOR_ERROR_SHADOW;
   kit::HIDDENCURSOR();
-  kit::WindowPtr banner = nullptr;
   const uint8_t wattr = SETTINGS.COLOR_ERROR_WINDOW, fattr = SETTINGS.COLOR_ERROR_FRAME;
-  if (!kit::MAKEWINDOW(banner, 12, 10, 68, 12, true, true, true, wattr, fattr, fattr, "") ||
-      !kit::DISPLAYWINDOW(banner))
-    pc::halt(EXIT_WINDOW);
+  kit::WindowPtr banner = PTKCOM_OPEN_WINDOW(12, 10, 68, 12, wattr, fattr, fattr, "");
   kit::FASTWRITE(PATCHKIT_VERSION, 11, 18, wattr);
   return banner;
 }
@@ -60,7 +58,19 @@ void enable_mouse_support() {
   kit::ENABLEENTRYMOUSE();
   kit::ENABLEHELPMOUSE();
 }
+bool help_leaves_graphic() {
+  if (GRAPH_MODE == T_GRAPH_MODE::TEXT) return false;
+  PTKCOM_SAVE_GRAPH();
+  return true;
+}
 }  // namespace
+
+void PTKINIT_HOOKS() {
+  set_store_reporter(PTKCOM_ERROR);
+  set_ptkint_reporter(nullptr);   // the error window, without abort
+  HELP_LEAVE_GRAPHIC = help_leaves_graphic;
+  HELP_BACK_TO_GRAPHIC = PTKCOM_RESTORE_GRAPH;
+}
 
 void PTKINIT_INIT() {
   set_up_text_screen();

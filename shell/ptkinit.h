@@ -1,17 +1,17 @@
-// Start-up and shutdown, and the three menus that live for the whole run.
+// Start-up and shutdown. Start-up builds the menus of dialogs/menus.h (PTKINIT_MENUS)
+// and finds, opens and loads the library files (PTKINIT_FILES).
 #pragma once
-#include "platform/kit/menu.h"
+#include "dialogs/menus.h"
 
 namespace ptk {
 
-extern kit::MenuPtr MAIN_MENU;
-extern kit::MenuPtr QUESTION_MENU;
-extern kit::MenuPtr TONE_WRITE_MENU;
-extern kit::MenuStack MENU_STACK;
-extern const uint8_t MENU_FRAME1[6];   // double-line box
-extern const uint8_t MENU_FRAME2[6];   // double-line box with T-pieces for upper corners
-
+// Points the hooks of the folders below at the dialogs: the store's (and help's) reports
+// and the device's at the error window, help's switch at the graphic screens' one.
+void PTKINIT_HOOKS();
 void PTKINIT_INIT();
+// The library files: found, opened or built, and their name lists loaded.
+void PTKINIT_FILES();
+void PTKINIT_CHANGE_PATH();   // asks for another directory of the library files
 void PTKINIT_END();
 void PTKINIT_MENUS();
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/exit_codes.h"
 #include "platform/midi/rtmidi_link.h"
 #include "sim/lib/device.h"
 #include "sim/lib/syx.h"
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!parse(argc, argv, o, error)) {
     std::fprintf(stderr, "d10sim: %s\n%s", error.c_str(), USAGE);
-    return 64;
+    return pc::EXIT_BAD_USAGE;
   }
   if (o.help) {
     std::fputs(USAGE, stdout);
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
   sim::Device device(o.device);
   if (!o.load.empty() && !sim::load_syx(device.d10, o.load, error)) {
     std::fprintf(stderr, "d10sim: %s\n", error.c_str());
-    return 66;
+    return pc::EXIT_BAD_SIM_LOAD;
   }
   auto link = pc::open_rtmidi_virtual(o.system, o.name, error);
   if (!link) {

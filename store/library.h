@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "store/namelist.h"
 #include "platform/record_file.h"
+#include "store/namelist.h"
 #include "store/records.h"
 
 namespace ptk {
@@ -16,9 +16,7 @@ using pc::RecordFile;
 extern RecordFile* TONE_DB;
 extern RecordFile* TIMBRE_DB;
 
-void PTKINIT_FILES();
 void PTKINIT_OPEN_FILES(bool NEW);
-void PTKINIT_CHANGE_PATH();
 void PTKINIT_READ_TONES();
 void PTKINIT_READ_TIMBRES();
 void PTKINIT_CLOSE_FILES();   // shutdown: the timbre file, then the tone file

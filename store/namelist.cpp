@@ -1,6 +1,6 @@
 // The name lists: sorted insertion, deletion (which marks the sound's record deleted in
 // its file), search by name, the sort of a whole list through the kit's sort, the item
-// texts of the name pick list, and the duplicate-name check with its question.
+// texts of the name pick list.
 // Names compare byte by byte as unsigned character codes, so blank < digits < capitals
 // < small letters; all list names have 10 characters.
 #include "store/namelist.h"
@@ -10,12 +10,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "dialogs/ptkcom.h"
-#include "platform/kit/menu.h"
 #include "platform/kit/text.h"
-#include "platform/kit/window.h"
-#include "shell/ptkinit.h"
 #include "store/library.h"
+#include "store/report.h"
 #include "store/settings.h"
 
 namespace ptk {
@@ -160,7 +157,7 @@ void PTKCOM_SORT_NAMES(P_TONE_M_RECORD LIST, int32_t COUNT) {
   uint32_t n = COUNT > 0 ? uint32_t(COUNT) : 0;
   if (kit::SORT(n, sizeof(SortElement), PTKCOM_SORT_NAMES_IN, PTKCOM_SORT_NAMES_LESS,
                 PTKCOM_SORT_NAMES_OUT, PTKCOM_SORT_NAMES_KEY) != 0) {
-    PTKCOM_ERROR("PTKCOM 4 - Sort error", true);
+    STORE_FATAL("PTKCOM 4 - Sort error");
   }
 }
 
@@ -176,50 +173,6 @@ T_NAME PTKCOM_NAME_LIT(uint32_t ITEM) {
     ++CUR_NO;
   }
   return SORT_LIST->NAME;
-}
-
-void PTKCOM_DUP(P_TONE_M_RECORD CHAIN, T_BYTE_NAME& NAME, P_TONE_M_RECORD& MATCH, bool& QUIT,
-                const std::string& LIT) {
-  std::string st = PTKCOM_NAME_STR(NAME);
-  QUIT = false;
-  P_TONE_M_RECORD x = CHAIN;
-  while (x) {
-    if (st != x->NAME) {
-      x = x->NEXT;
-      continue;
-    }
-    bool force = false;
-    PTKCOM_DUP_QUEST(st, LIT, QUIT, force);
-    if (QUIT) return;
-    if (force) {
-      MATCH = x;
-      return;
-    }
-    PTKCOM_STR_NAME(st, NAME);   // the typed name; the check starts over
-    x = CHAIN;
-  }
-  MATCH = nullptr;
-}
-
-void PTKCOM_DUP_QUEST(std::string& ST, const std::string& LIT, bool& QUIT, bool& FORCE) {
-  kit::WindowPtr w = nullptr;
-  PTKCOM_TEXT_WINDOW(w, 6, ST + " is a duplicate " + LIT + ". What do you want to do?",
-                     SETTINGS.COLOR_QUESTION_WINDOW, SETTINGS.COLOR_QUESTION_FRAME);
-  char ch;
-  long key = kit::MENUCHOICE(QUESTION_MENU, ch);   // Esc chooses the highlighted item
-  kit::ERASEMENU(QUESTION_MENU, true);
-  kit::KILLWINDOW(w);
-  QUIT = false;
-  FORCE = false;
-  switch (key) {
-    case 64: QUIT = true; break;
-    case 65: FORCE = true; break;
-    case 63:
-      PTKCOM_READ_STRING("Enter new name: ", 10, 10, ST);
-      ST.resize(10, ' ');
-      break;
-    default: break;
-  }
 }
 
 void PTKMISC_FREE(P_TONE_M_RECORD& LIST) {

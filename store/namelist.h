@@ -38,9 +38,6 @@ void PTKCOM_SORT_NAMES_IN();
 bool PTKCOM_SORT_NAMES_LESS(const void* X, const void* Y);
 void PTKCOM_SORT_NAMES_OUT();
 T_NAME PTKCOM_NAME_LIT(uint32_t ITEM);
-void PTKCOM_DUP(P_TONE_M_RECORD CHAIN, T_BYTE_NAME& NAME, P_TONE_M_RECORD& MATCH, bool& QUIT,
-                const std::string& LIT);
-void PTKCOM_DUP_QUEST(std::string& ST, const std::string& LIT, bool& QUIT, bool& FORCE);
 void PTKMISC_FREE(P_TONE_M_RECORD& LIST);
 
 }  // namespace ptk

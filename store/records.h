@@ -12,6 +12,10 @@ namespace ptk {
 using T_BYTE_NAME = uint8_t[10];
 using T_NAME = std::string;   // at most 10 characters; in the name lists always exactly 10
 
+// The characters the D10 can show, the only ones a name prompt takes: printable ASCII.
+// (Bytes outside it that come from a damaged file are masked to 7 bits on the way out.)
+constexpr bool IS_NAME_CHAR(uint8_t ch) { return ch >= 0x20 && ch <= 0x7E; }
+
 #pragma pack(push, 1)
 struct T_PARTIAL_RECORD {
   uint8_t WG_PITCH_COARSE, WG_PITCH_FINE, WG_PITCH_KEYFOLLOW, WG_PITCH_BENDER,
@@ -38,7 +42,7 @@ struct T_TONE_RECORD {
   uint8_t FLAG;   // 0 live, not 0 deleted
 };
 
-enum T_ASSIGN : uint8_t { SINGLE_LAST = 0, SINGLE_FIRST = 1, MULTI_LAST = 2, MULTI_FIRST = 3 };
+enum class T_ASSIGN : uint8_t { SINGLE_LAST = 0, SINGLE_FIRST = 1, MULTI_LAST = 2, MULTI_FIRST = 3 };
 
 struct T_TIMBRE_RECORD {
   uint8_t TONE_GROUP, TONE_NUMBER, KEY_SHIFT, FINE_TUNE, BENDER_RANGE, ASSIGN_MODE,

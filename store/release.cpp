@@ -9,21 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/ptkcom.h"
-#include "platform/halt.h"
+#include "platform/record_file.h"
 #include "store/library.h"
 #include "store/namelist.h"
-#include "platform/record_file.h"
+#include "store/report.h"
 #include "store/settings.h"
 
 namespace ptk {
 
 namespace {
-
-[[noreturn]] void fatal(const std::string& message) {
-  PTKCOM_ERROR(message, true);
-  pc::halt(EXIT_ABORTED);
-}
 
 struct LibraryFile {
   RecordFile*& db;
@@ -51,33 +45,33 @@ void compact(const LibraryFile& lib) {
 
   RecordFile* temp = nullptr;
   if (!names_a_library_file(temp_name)) temp = pc::record_file_open(temp_name, lib.record_size, true);
-  if (!temp) fatal(std::string("PTKMISC - 1 Error opening ") + lib.temp_tag);
-  if (!record_file_seek(lib.db, 0)) fatal("PTKMISC - 2 seek error for " + tag);
+  if (!temp) STORE_FATAL(std::string("PTKMISC - 1 Error opening ") + lib.temp_tag);
+  if (!record_file_seek(lib.db, 0)) STORE_FATAL("PTKMISC - 2 seek error for " + tag);
 
   std::vector<uint8_t> rec(lib.record_size);
   while (!record_file_eof(lib.db)) {
-    if (!record_file_read(lib.db, rec.data())) fatal("PTKMISC - 3 copy error for " + tag);
+    if (!record_file_read(lib.db, rec.data())) STORE_FATAL("PTKMISC - 3 copy error for " + tag);
     if (rec[lib.flag_offset] == 0 && !record_file_write_buffered(temp, rec.data()))
-      fatal("PTKMISC - 3 copy error for " + tag);
+      STORE_FATAL("PTKMISC - 3 copy error for " + tag);
   }
   // The whole copy is on the disk before it takes the library's name.
-  if (!record_file_sync(temp)) fatal("PTKMISC - 3 copy error for " + tag);
+  if (!record_file_sync(temp)) STORE_FATAL("PTKMISC - 3 copy error for " + tag);
 
   bool db_closed = record_file_close(lib.db);
   bool temp_closed = record_file_close(temp);
-  if (!db_closed || !temp_closed) fatal("PTKMISC - 4 close error for " + tag);
+  if (!db_closed || !temp_closed) STORE_FATAL("PTKMISC - 4 close error for " + tag);
 
   // Once the rename is done the library file is the compacted copy, whole: a directory
   // that cannot be flushed (one without read access, a file system that refuses it) leaves
   // only the order of the two renames after a crash to chance, not a sound, so the
   // command goes on.
   bool synced = false;
-  if (!pc::replace_file(temp_name, name, synced)) fatal("PTKMISC - 6 rename error for " + tag);
+  if (!pc::replace_file(temp_name, name, synced)) STORE_FATAL("PTKMISC - 6 rename error for " + tag);
 }
 
 void reopen(RecordFile*& db, const PStr80& name, size_t record_size, const char* tag) {
   db = pc::record_file_open(name.str(), record_size, false);
-  if (!db) fatal(std::string("PTKMISC - 7 reopen error for ") + tag);
+  if (!db) STORE_FATAL(std::string("PTKMISC - 7 reopen error for ") + tag);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/backends/headless.h"
 
 #include "platform/backends/screen_files.h"
+#include "platform/exit_codes.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -13,7 +14,6 @@ namespace pc {
 
 namespace {
 
-constexpr int EXIT_USED_UP = 70, EXIT_EXPECT_FAILED = 71, EXIT_STEP_FAILED = 74;
 constexpr uint64_t VAIN_WAIT_MS = 60000;
 
 // What the text page shows at 1-based (row, col) over `n` cells, as UTF-8.
@@ -38,6 +38,13 @@ class HeadlessBackend : public Backend {
       : steps_(std::move(steps)), name_(std::move(name)) {}
 
   void poll_input() override {
+    if (held_button_ >= 0) {   // the button of a click comes up at the poll after its press
+      mouse_hw_button(held_button_, false);
+      held_button_ = -1;
+      settled_ = false;
+      polled_since_step_ = false;
+      return;
+    }
     if (input_exhausted()) {
       end_if_waiting_in_vain();
       return;
@@ -62,7 +69,9 @@ class HeadlessBackend : public Backend {
 
   uint64_t now_ms() override { return virtual_clock_ms(); }
   void delay(unsigned ms) override { advance_virtual_clock(ms); }
-  bool input_exhausted() override { return settled_ && next_ >= steps_.size(); }
+  bool input_exhausted() override {
+    return settled_ && held_button_ < 0 && next_ >= steps_.size();
+  }
 
  private:
   std::string where(const ScriptStep& s) const {
@@ -79,10 +88,9 @@ class HeadlessBackend : public Backend {
       case StepKind::release: mouse_hw_button(s.a, false); return true;
       case StepKind::click:
       case StepKind::rclick: {
-        int b = s.kind == StepKind::click ? 0 : 1;
+        held_button_ = s.kind == StepKind::click ? 0 : 1;
         mouse_hw_move_to(s.a - 1, s.b - 1);
-        mouse_hw_button(b, true);
-        mouse_hw_button(b, false);
+        mouse_hw_button(held_button_, true);
         return true;
       }
       case StepKind::wait: advance_virtual_clock(uint64_t(s.a)); return true;
@@ -129,6 +137,7 @@ class HeadlessBackend : public Backend {
   size_t next_ = 0;
   bool settled_ = true;             // the program has taken in the last step
   bool polled_since_step_ = false;  // an input poll came after the last step
+  int held_button_ = -1;            // the button of a click, down until the next poll
   uint64_t exhausted_at_ = ~0ull;   // virtual time of the first poll with nothing to come
   std::string error_;
 };

@@ -4,7 +4,9 @@
 // waits until the program has polled again and found nothing new (it then waits for an
 // event). A key goes into the keyboard buffer and waits there until it is read. Steps
 // that only look at the screen (shot, screen, expect) are applied together with the step
-// that follows them. The clock moves only by DELAY, `wait` steps and the waits of polls
+// that follows them. The button of a `click` or `rclick` is down for the one poll that
+// applies the step and comes up at the next poll, as a human click is seen by a loop that
+// reads the button state; that release counts as a step of its own. The clock moves only by DELAY, `wait` steps and the waits of polls
 // that found nothing (wait_event moves it by its time).
 // When the steps are used up and the program has taken in the last one, input_exhausted
 // is true: the next key wait ends the run with exit code 70, and so does a loop that

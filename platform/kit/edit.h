@@ -13,8 +13,11 @@ extern bool ESCAPED;          // the last READSTRING/READINTEGER/EDITSCREEN ende
 extern HelpProc EDITHELPPTR;  // F1 in the line editor: EDITHELPPTR(2, nullptr, 0)
 
 // Edits `s` (at most maxlen characters); the result has no leading or trailing blanks.
+// With `accept`, a typed character it refuses is refused as an invalid key is.
+using CharFilter = bool (*)(uint8_t ch);
 void READSTRING(const std::string& prompt, int row, int col, int maxlen, uint8_t fattr,
-                uint8_t pattr, uint8_t cattr, bool& escaped, std::string& s);
+                uint8_t pattr, uint8_t cattr, bool& escaped, std::string& s,
+                CharFilter accept = nullptr);
 // Reads a whole number of at most maxlen digits within [lo, hi], starting from n.
 void READINTEGER(const std::string& prompt, int row, int col, int maxlen, uint8_t fattr,
                  uint8_t pattr, long lo, long hi, bool& escaped, long& n);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "platform/kit/colors.h"
 #include "platform/kit/help.h"
 #include "platform/kit/kit_help_data.h"
@@ -19,13 +20,7 @@ namespace kit {
 
 namespace {
 
-namespace key {
-constexpr uint16_t UP = 0x4800, DOWN = 0x5000, PGUP = 0x4900, PGDN = 0x5100,
-                   HOME = 0x4700, END = 0x4F00, CTRL_HOME = 0x7700, CTRL_END = 0x7500,
-                   LEFT = 0x4B00, RIGHT = 0x4D00, TAB = 0x0F09, SHIFT_TAB = 0x0F00,
-                   ENTER = 0x1C0D, PAD_ENTER = 0xE00D, BACKSPACE = 0x0E08,
-                   ALT_B = 0x3000, F1 = 0x3B00;
-}
+namespace key = pc::keys;
 
 constexpr size_t HISTORY_LIMIT = 100;
 constexpr char ARROW_UP = '\x18', ARROW_DOWN = '\x19';
@@ -195,7 +190,7 @@ class Viewer {
   void index();
 
   void on_key(uint16_t k) {
-    if ((k & 0xFF) == 0x1B) { close(); return; }
+    if ((k & 0xFF) == key::CH_ESC) { close(); return; }
     switch (k) {
       case key::UP: scroll_to(top_ - 1); break;
       case key::DOWN: scroll_to(top_ + 1); break;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/keyboard.h"
 #include "platform/kit/edit.h"
 #include "platform/kit/field_edit.h"
 #include "platform/video.h"
@@ -20,13 +21,14 @@ namespace field {
 
 namespace {
 // Key words by scan code for the keys that carry no character.
+using namespace pc::keys;
 enum Scan : uint8_t {
-  S_SHIFT_TAB = 0x0F, S_F1 = 0x3B, S_HOME = 0x47, S_UP = 0x48, S_LEFT = 0x4B,
-  S_RIGHT = 0x4D, S_END = 0x4F, S_DOWN = 0x50, S_INS = 0x52, S_DEL = 0x53,
-  S_CTRL_LEFT = 0x73, S_CTRL_RIGHT = 0x74, S_CTRL_END = 0x75,
+  S_SHIFT_TAB = scan_of(SHIFT_TAB), S_F1 = scan_of(F1), S_HOME = scan_of(HOME),
+  S_UP = scan_of(UP), S_LEFT = scan_of(LEFT), S_RIGHT = scan_of(RIGHT), S_END = scan_of(END),
+  S_DOWN = scan_of(DOWN), S_INS = scan_of(INS), S_DEL = scan_of(DEL),
+  S_CTRL_LEFT = scan_of(CTRL_LEFT), S_CTRL_RIGHT = scan_of(CTRL_RIGHT),
+  S_CTRL_END = scan_of(CTRL_END),
 };
-constexpr uint8_t CH_BACKSPACE = 0x08, CH_TAB = 0x09, CH_CTRL_ENTER = 0x0A, CH_ENTER = 0x0D,
-                  CH_CTRL_Y = 0x19, CH_ESC = 0x1B;
 
 bool is_blank(char c) { return c == ' '; }
 
@@ -204,8 +206,9 @@ bool parse_long(const std::string& s, long& out) {
 }  // namespace
 
 void READSTRING(const std::string& prompt, int row, int col, int maxlen, uint8_t fattr,
-                uint8_t pattr, uint8_t cattr, bool& escaped, std::string& s) {
+                uint8_t pattr, uint8_t cattr, bool& escaped, std::string& s, CharFilter accept) {
   field::Def def;
+  if (accept) def.filter = [accept](uint8_t& ch, size_t, const std::string&) { return accept(ch); };
   def.maxlen = std::clamp(maxlen, 0, 255);
   def.attr = fattr;
   def.cattr = cattr;

@@ -18,6 +18,7 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/keyboard.h"
 #include "platform/kit/colors.h"
 #include "platform/kit/kit_window_draw.h"
 #include "platform/kit/window.h"
@@ -66,10 +67,9 @@ struct MenuRec {
 
 namespace {
 
-constexpr uint16_t K_ENTER = 0x1C0D, K_ESC = 0x011B, K_F1 = 0x3B00, K_UP = 0x4800,
-                   K_DOWN = 0x5000, K_LEFT = 0x4B00, K_RIGHT = 0x4D00, K_HOME = 0x4700,
-                   K_END = 0x4F00;
-constexpr char CH_ENTER = 13, CH_ESC = 27;
+using namespace pc::keys;
+constexpr uint16_t K_ENTER = ENTER, K_ESC = ESC, K_F1 = F1, K_UP = UP, K_DOWN = DOWN,
+                   K_LEFT = LEFT, K_RIGHT = RIGHT, K_HOME = HOME, K_END = END;
 
 struct Box {
   int x1, y1, x2, y2;
@@ -238,9 +238,9 @@ Outcome on_key(MenuRec& m, uint16_t key) {
         close_level(m);
         return {};
       }
-      return chosen(it.key, CH_ESC);
+      return chosen(it.key, char(CH_ESC));
     case K_ENTER:
-      return choose(m, s.current, CH_ENTER);
+      return choose(m, s.current, char(CH_ENTER));
     case K_F1:
       if (MENUHELPPTR) MENUHELPPTR(3, it.ptr, uint16_t(it.key));
       if (m.mouse) kit_mouse_show();   // the help viewer may have hidden the pointer
@@ -289,7 +289,7 @@ Outcome on_click(MenuRec& m, const MouseEvent& ev) {
       Span sp = span_of(s, i);
       if (!inside(ev.col, ev.row, sp.x1, sp.row, sp.x2, sp.row)) continue;
       while (int(m.chain.size()) > l + 1) close_level(m);
-      return choose(m, i, CH_ENTER);
+      return choose(m, i, char(CH_ENTER));
     }
     Box b = box_of(s);
     if (inside(ev.col, ev.row, b.x1, b.y1, b.x2, b.y2)) return {};   // on the box, off the items
@@ -372,7 +372,7 @@ void MENUMODE(MenuPtr m, bool explode, bool shadow, bool noise) {
 
 long MENUCHOICE(MenuPtr m, char& ch) {
   if (!m || m->subs.empty() || m->subs.front()->items.empty()) {
-    ch = CH_ESC;
+    ch = char(CH_ESC);
     return 0;
   }
   if (m->chain.empty()) open_level(*m, *m->subs.front());

@@ -21,8 +21,9 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/kit/pick.h"
+#include "platform/keyboard.h"
 #include "platform/kit/colors.h"
+#include "platform/kit/pick.h"
 #include "platform/kit/text.h"
 #include "platform/kit/window.h"
 #include "platform/video.h"
@@ -168,9 +169,9 @@ Outcome on_key(Pick& p, uint16_t key) {
   const uint8_t ch = uint8_t(key & 0xFF), scan = uint8_t(key >> 8);
   const bool extended = ch == 0 || (ch == 0xE0 && scan != 0);
   if (!extended) {
-    if (ch == 0x0D || ch == 0x0A) return Outcome::Enter;
-    if (ch == 0x1B) return Outcome::Escape;
-    if (ch == 0x08) {
+    if (ch == pc::keys::CH_ENTER || ch == pc::keys::CH_CTRL_ENTER) return Outcome::Enter;
+    if (ch == pc::keys::CH_ESC) return Outcome::Escape;
+    if (ch == pc::keys::CH_BACKSPACE) {
       if (!p.typed.empty()) p.typed.pop_back();
     } else if (ch >= 0x20 && ch != 0x7F) {
       search(p, ch);

@@ -23,6 +23,25 @@ extern bool SOUNDFLAGW;      // windows make a sound when they open (no sound he
 extern bool DIRECTVIDEO;
 extern uint8_t FRAMECHARS[6];  // UL LL UR LR horizontal vertical (default double line)
 
+// Sets SHADOW on with the shadow attribute `attr` and puts both back when it goes.
+class ShadowScope {
+ public:
+  explicit ShadowScope(uint8_t attr) : shadow_(SHADOW), attr_(SHADOWATTR) {
+    SHADOW = true;
+    SHADOWATTR = attr;
+  }
+  ~ShadowScope() {
+    SHADOW = shadow_;
+    SHADOWATTR = attr_;
+  }
+  ShadowScope(const ShadowScope&) = delete;
+  ShadowScope& operator=(const ShadowScope&) = delete;
+
+ private:
+  bool shadow_;
+  uint8_t attr_;
+};
+
 struct Window;               // opaque
 using WindowPtr = Window*;
 

@@ -4,13 +4,14 @@
 // keys are ignored. The answer is echoed after the prompt.
 #include <cctype>
 
+#include "platform/keyboard.h"
 #include "platform/kit/edit.h"
 #include "platform/kit/window.h"
 
 namespace kit {
 
 namespace {
-constexpr uint16_t ENTER_KEY = 0x1C0D, ESC_KEY = 0x011B;
+constexpr uint16_t ENTER_KEY = pc::keys::ENTER, ESC_KEY = pc::keys::ESC;
 }
 
 bool YESORNO(const std::string& prompt, int row, int col, uint8_t attr, char deflt) {

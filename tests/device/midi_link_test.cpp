@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "device_fixture.h"
-#include "platform/midi/open_midi.h"
 #include "platform/midi/trace_link.h"
+#include "shell/host.h"
 #include "support/support.h"
 
 using namespace devtest;
@@ -93,7 +93,7 @@ class OpenMidi : public DeviceTest {
   }
   int open(const pc::MachineOptions& o, std::string& error) {
     int code = 0;
-    return pc::try_open_midi(o, error, code) ? 0 : code;
+    return ptk::try_open_midi(o, error, code) ? 0 : code;
   }
 };
 

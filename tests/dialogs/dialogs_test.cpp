@@ -49,7 +49,7 @@ class Dialogs : public ::testing::Test {
   void SetUp() override {
     kit::TEXTMODE(3);
     pc::clear_keys();
-    ptk::GRAPH_MODE = ptk::TEXT;
+    ptk::GRAPH_MODE = ptk::T_GRAPH_MODE::TEXT;
   }
   void TearDown() override { pc::set_backend(pc::make_null_backend()); }
 };
@@ -142,6 +142,16 @@ TEST_F(Dialogs, StringPromptKeepsTheTextOnEscAndTrimsIt) {
   EXPECT_EQ(s, "BASS2");
 }
 
+// A name reaches the D10 as it was typed: keys the D10 cannot show are refused.
+TEST_F(Dialogs, TheNamePromptTakesOnlyPrintableAscii) {
+  std::string s = "";
+  answer_with({pc::key_word_for_char('A'), 0x0082, 0x00F7, 0x007F, 0x1E01,
+               pc::key_word_for_char('~'), pc::key_word_for_char(' '),
+               pc::key_word_for_char('z'), pc::keys::ENTER});
+  ptk::PTKCOM_READ_STRING("Enter new name: ", 10, 10, s);
+  EXPECT_EQ(s, "A~ z");
+}
+
 TEST_F(Dialogs, PickingFromAnEmptyListReportsAndGivesNothing) {
   AnsweringBackend* b = answer_with({KEY_N});
   ptk::P_TONE_M_RECORD ret = reinterpret_cast<ptk::P_TONE_M_RECORD>(1);
@@ -174,8 +184,8 @@ void count_redraw() { ++g_redraws; }
 TEST_F(Dialogs, AnErrorOverAnEditScreenShowsOnTextAndRedrawsTheScreen) {
   int driver = pc::VGA, mode = pc::EGAHI;
   pc::INITGRAPH(driver, mode, "");
-  ptk::GRAPH_MODE = ptk::GRAPHIC;
-  ptk::GRAPH_TYPE = ptk::G_TONE;
+  ptk::GRAPH_MODE = ptk::T_GRAPH_MODE::GRAPHIC;
+  ptk::GRAPH_TYPE = ptk::T_GRAPH_TYPE::G_TONE;
   ptk::REDRAW_TONE_SCREEN = count_redraw;
   g_redraws = 0;
   AnsweringBackend* b = answer_with({KEY_N});
@@ -183,7 +193,7 @@ TEST_F(Dialogs, AnErrorOverAnEditScreenShowsOnTextAndRedrawsTheScreen) {
   ASSERT_EQ(b->pictures.size(), 1u);
   EXPECT_EQ(b->pictures[0].text(11, 28, 25), "PTKTEST 7 - over graphics");
   EXPECT_TRUE(pc::video().graphics);
-  EXPECT_EQ(ptk::GRAPH_MODE, ptk::GRAPHIC);
+  EXPECT_EQ(ptk::GRAPH_MODE, ptk::T_GRAPH_MODE::GRAPHIC);
   EXPECT_EQ(g_redraws, 1);
   ptk::REDRAW_TONE_SCREEN = nullptr;
   ptk::PTKCOM_SAVE_GRAPH();

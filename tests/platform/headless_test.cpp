@@ -3,8 +3,6 @@
 // screen, and the platform options.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <csetjmp>
 #include <csignal>
 #include <cstdlib>
@@ -20,50 +18,16 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/video.h"
+#include "support/glyph_cells.h"
+#include "support/png_reader.h"
 #include "support/support.h"
 
 using testing::ExitedWithCode;
 
 namespace {
 
-struct Png {
-  bool ok = false;
-  png_uint_32 w = 0, h = 0;
-  int depth = 0, color_type = 0;
-  std::vector<png_color> palette;
-  std::vector<std::vector<uint8_t>> rows;   // one byte a pixel
-};
-
-Png read_png(const std::string& path) {
-  Png r;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return r;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    r.ok = false;
-    return r;
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  png_get_IHDR(png, info, &r.w, &r.h, &r.depth, &r.color_type, nullptr, nullptr, nullptr);
-  png_colorp pal = nullptr;
-  int n = 0;
-  if (png_get_PLTE(png, info, &pal, &n)) r.palette.assign(pal, pal + n);
-  png_set_packing(png);
-  png_read_update_info(png, info);
-  r.rows.assign(r.h, std::vector<uint8_t>(r.w));
-  std::vector<png_bytep> ptrs;
-  for (auto& row : r.rows) ptrs.push_back(row.data());
-  png_read_image(png, ptrs.data());
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  r.ok = true;
-  return r;
-}
+using testsupport::Png;
+using testsupport::read_png;
 
 void fresh_text_screen() {
   pc::video().set_text_mode();
@@ -144,12 +108,9 @@ TEST(ScreenPng, TextScreenIsAPalettePictureOfTheCells) {
     EXPECT_EQ(p.palette[i].green, ega[i][1]) << i;
     EXPECT_EQ(p.palette[i].blue, ega[i][2]) << i;
   }
-  const uint8_t* a = pc::font14() + 14 * 'A';
-  for (int r = 0; r < 14; ++r)
-    for (int x = 0; x < 8; ++x)
-      EXPECT_EQ(p.rows[r][x], (a[r] & (0x80 >> x)) ? 14 : 1) << r << "," << x;
-  const uint8_t* block = pc::font14() + 14 * 0xDB;
-  EXPECT_EQ(p.rows[349][639], (block[13] & 1) ? 12 : 0);
+  EXPECT_EQ(testsupport::glyph_cell_mismatch(testsupport::png_pixels(p), 0, 0, 14, 'A', 14, 1), "");
+  EXPECT_EQ(testsupport::glyph_cell_mismatch(testsupport::png_pixels(p), 632, 336, 14, 0xDB, 12, 0),
+            "");
   // the cursor: the last two rows of its cell in the foreground colour (07)
   for (int x = 8; x < 16; ++x) {
     EXPECT_EQ(p.rows[12][x], 7);
@@ -229,13 +190,15 @@ TEST_F(ScriptFixture, DelayAndIdleOnlyMoveTheVirtualClock) {
 TEST_F(ScriptFixture, ClicksCountAtTheirPositionAndMickeysFollowTheSpeed) {
   use("click 11 21\nrclick 640 350\nmickeys -16 -32\n");
   pc::MouseRegs r;
+  pc::key_pressed();                     // the click comes at this poll
   r.ax = 6;
   r.bx = 0;
-  pc::int33(r);                          // the click comes at this poll
+  pc::int33(r);                          // and its release at this one
   EXPECT_EQ(r.bx, 1);
   EXPECT_EQ(r.cx, 10);
   EXPECT_EQ(r.dx, 20);
   pc::key_pressed();                     // polled and found nothing
+  pc::key_pressed();                     // the right click
   r.ax = 6;
   r.bx = 1;
   pc::int33(r);
@@ -246,6 +209,30 @@ TEST_F(ScriptFixture, ClicksCountAtTheirPositionAndMickeysFollowTheSpeed) {
   pc::key_pressed();                     // default speed 8 and 16 mickeys per 8 pixels
   EXPECT_EQ(pc::mouse_state().x, 623);
   EXPECT_EQ(pc::mouse_state().y, 183);
+}
+
+TEST_F(ScriptFixture, AClickHoldsItsButtonForOnePoll) {
+  use("click 11 21\nrclick 5 5\npress left\nrelease left\n");
+  auto buttons = [] {
+    pc::MouseRegs r;
+    r.ax = 3;
+    pc::int33(r);
+    return r.bx;
+  };
+  EXPECT_EQ(buttons(), 1);               // the click is applied at this poll, held
+  EXPECT_EQ(pc::mouse_state().x, 10);
+  EXPECT_EQ(buttons(), 0);               // and comes up at the next
+  EXPECT_FALSE(pc::backend().input_exhausted());
+  pc::key_pressed();                     // polled and found nothing: the release is taken in
+  EXPECT_EQ(buttons(), 2);               // the right click, held
+  EXPECT_EQ(buttons(), 0);
+  pc::key_pressed();
+  EXPECT_EQ(buttons(), 1);               // press: down until the release step
+  EXPECT_EQ(buttons(), 1);
+  pc::key_pressed();
+  EXPECT_EQ(buttons(), 0);
+  pc::key_pressed();
+  EXPECT_TRUE(pc::backend().input_exhausted());
 }
 
 TEST(HeadlessRun, UsedUpScriptEndsWithCode70AndWritesTheExitScreen) {

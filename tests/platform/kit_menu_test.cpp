@@ -15,6 +15,7 @@
 #include "platform/kit/window.h"
 #include "platform/mouse.h"
 #include "platform/video.h"
+#include "support/step_backend.h"
 
 namespace {
 
@@ -95,32 +96,8 @@ kit::MenuPtr build_menu() {
   return m;
 }
 
-// Input that comes one step at a time, as from a script: a step is taken in only after
-// the program has polled and found nothing since the last one. The run ends (code 70)
-// when the steps are used up and the program keeps waiting.
-struct StepBackend : pc::Backend {
-  std::deque<std::function<void()>> steps;
-  bool settled = true, polled = false;
-  uint64_t t = 0;
-  void poll_input() override {
-    if (!settled) {
-      polled = true;
-      return;
-    }
-    if (steps.empty()) return;
-    auto f = steps.front();
-    steps.pop_front();
-    f();
-    settled = polled = false;
-  }
-  void wait_event(unsigned ms) override {
-    if (polled) settled = true;
-    t += ms;
-  }
-  bool input_exhausted() override { return settled && steps.empty(); }
-  uint64_t now_ms() override { return t; }
-  void delay(unsigned ms) override { t += ms; }
-};
+// Input that comes one step at a time, as from a script.
+using testsupport::StepBackend;
 
 class KitMenu : public ::testing::Test {
  protected:
@@ -153,7 +130,7 @@ uint16_t letter(char c) { return pc::key_word_for_char(uint8_t(c)); }
 TEST_F(KitMenu, BarIsDrawnWithFrameHeaderItemsShadowAndHelpLine) {
   char ch = 0;
   EXPECT_EQ(run({ESC}, ch), 42);
-  EXPECT_EQ(ch, 27);
+  EXPECT_EQ(uint8_t(ch), pc::keys::CH_ESC);
   Screen s = snapshot();
   // Box: columns 11 to 11 + (28 + 4) + 1 = 44, rows 3 to 5.
   EXPECT_EQ(cell(s, 3, 11).ch, 0xC9);
@@ -194,7 +171,7 @@ TEST_F(KitMenu, BarIsDrawnWithFrameHeaderItemsShadowAndHelpLine) {
 TEST_F(KitMenu, SubmenuBoxUnderTheBarAndEscClosesOnlyIt) {
   char ch = 0;
   EXPECT_EQ(run({DOWN, DOWN, ESC, ESC}, ch), 42);
-  EXPECT_EQ(ch, 27);
+  EXPECT_EQ(uint8_t(ch), pc::keys::CH_ESC);
   ASSERT_EQ(g_seen.size(), 4u);
   const Screen& sub = g_seen[1];   // Timbres open, Delete highlighted
   // Box from (14, 5): inside 6 + 2 wide, so columns 14 to 23; rows 5 to 5 + 3 + 1.
@@ -231,25 +208,25 @@ TEST_F(KitMenu, SubmenuBoxUnderTheBarAndEscClosesOnlyIt) {
 TEST_F(KitMenu, KeysMoveOpenAndChoose) {
   struct Case { const char* what; std::vector<uint16_t> keys; long key; char ch; };
   const Case cases[] = {
-      {"Enter opens, Enter chooses", {ENTER, ENTER}, 46, 13},
-      {"Down opens and moves", {DOWN, DOWN, DOWN, ENTER}, 44, 13},
-      {"Up wraps to the last", {DOWN, UP, ENTER}, 44, 13},
-      {"Down wraps to the first", {DOWN, DOWN, DOWN, DOWN, ENTER}, 46, 13},
-      {"Right on the bar", {RIGHT, DOWN, DOWN, ENTER}, 48, 13},
-      {"Left on the bar wraps", {LEFT, ENTER}, 59, 13},
-      {"Right in a submenu opens the neighbour's", {DOWN, RIGHT, DOWN, ENTER}, 48, 13},
-      {"Left in a submenu to an item without one", {DOWN, LEFT, ENTER}, 59, 13},
-      {"Right opens a vertical item's submenu", {letter('o'), RIGHT, DOWN, ENTER}, 117, 13},
-      {"Left under a vertical submenu closes only it", {letter('o'), RIGHT, LEFT, DOWN, ENTER}, 57, 13},
-      {"Right without a submenu moves the bar", {letter('o'), RIGHT, RIGHT, ENTER}, 59, 13},
-      {"Esc in the third level", {letter('o'), letter('c'), ESC, DOWN, ENTER}, 57, 13},
-      {"Home and End", {DOWN, END, HOME, DOWN, ENTER}, 43, 13},
+      {"Enter opens, Enter chooses", {ENTER, ENTER}, 46, CH_ENTER},
+      {"Down opens and moves", {DOWN, DOWN, DOWN, ENTER}, 44, CH_ENTER},
+      {"Up wraps to the last", {DOWN, UP, ENTER}, 44, CH_ENTER},
+      {"Down wraps to the first", {DOWN, DOWN, DOWN, DOWN, ENTER}, 46, CH_ENTER},
+      {"Right on the bar", {RIGHT, DOWN, DOWN, ENTER}, 48, CH_ENTER},
+      {"Left on the bar wraps", {LEFT, ENTER}, 59, CH_ENTER},
+      {"Right in a submenu opens the neighbour's", {DOWN, RIGHT, DOWN, ENTER}, 48, CH_ENTER},
+      {"Left in a submenu to an item without one", {DOWN, LEFT, ENTER}, 59, CH_ENTER},
+      {"Right opens a vertical item's submenu", {letter('o'), RIGHT, DOWN, ENTER}, 117, CH_ENTER},
+      {"Left under a vertical submenu closes only it", {letter('o'), RIGHT, LEFT, DOWN, ENTER}, 57, CH_ENTER},
+      {"Right without a submenu moves the bar", {letter('o'), RIGHT, RIGHT, ENTER}, 59, CH_ENTER},
+      {"Esc in the third level", {letter('o'), letter('c'), ESC, DOWN, ENTER}, 57, CH_ENTER},
+      {"Home and End", {DOWN, END, HOME, DOWN, ENTER}, 43, CH_ENTER},
       {"Pick letters, either case", {letter('I'), letter('l')}, 44, 'l'},
       {"The pick letter is not the first", {letter('t'), letter('E')}, 48, 'E'},
       {"Pick letter deep down", {letter('o'), letter('c'), letter('2')}, 117, '2'},
       {"Pick letter on the bar", {letter('e')}, 59, 'e'},
-      {"Unknown keys do nothing", {letter('z'), F10, DOWN, letter('q'), ESC, ESC}, 42, 27},
-      {"Esc on the bar gives the highlighted key", {RIGHT, RIGHT, ESC}, 55, 27},
+      {"Unknown keys do nothing", {letter('z'), F10, DOWN, letter('q'), ESC, ESC}, 42, CH_ESC},
+      {"Esc on the bar gives the highlighted key", {RIGHT, RIGHT, ESC}, 55, CH_ESC},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -323,7 +300,7 @@ TEST_F(KitMenu, TopLevelVerticalMenuKeepsTrailingBlanksInItsWidth) {
   pc::push_key(ESC);
   char ch = 0;
   EXPECT_EQ(kit::MENUCHOICE(v, ch), 62);
-  EXPECT_EQ(ch, 27);
+  EXPECT_EQ(uint8_t(ch), pc::keys::CH_ESC);
   // Inside 22 + 2 wide: columns 25 to 50; rows 2 to 6; the header fills the top line.
   EXPECT_EQ(pc::video().get(2, 50).ch, 0xBB);
   EXPECT_EQ(pc::video().get(6, 25).ch, 0xC8);
@@ -387,17 +364,17 @@ TEST_F(KitMenu, MouseClicksChooseOpenAndRightClickActsAsEsc) {
   kit::ENABLEMENUMOUSE();
   struct Case { const char* what; std::vector<std::function<void()>> steps; long key; char ch; };
   const std::vector<Case> cases = {
-      {"bar item opens, item chooses", {click(24, 4), click(25, 7)}, 48, 13},
-      {"bar item without a submenu", {click(41, 4)}, 59, 13},
-      {"right click closes, then leaves the bar", {click(15, 4), click(1, 1, 1), click(1, 1, 1)}, 42, 27},
+      {"bar item opens, item chooses", {click(24, 4), click(25, 7)}, 48, CH_ENTER},
+      {"bar item without a submenu", {click(41, 4)}, 59, CH_ENTER},
+      {"right click closes, then leaves the bar", {click(15, 4), click(1, 1, 1), click(1, 1, 1)}, 42, CH_ESC},
       {"the box's frame and the screen outside do nothing",
-       {click(15, 4), click(23, 7), click(70, 20), key(DOWN), key(ENTER)}, 43, 13},
-      {"a click on another bar item moves there", {click(15, 4), click(32, 4), click(33, 7)}, 57, 13},
-      {"third level", {click(32, 4), click(33, 6), click(40, 8)}, 117, 13},
+       {click(15, 4), click(23, 7), click(70, 20), key(DOWN), key(ENTER)}, 43, CH_ENTER},
+      {"a click on another bar item moves there", {click(15, 4), click(32, 4), click(33, 7)}, 57, CH_ENTER},
+      {"third level", {click(32, 4), click(33, 6), click(40, 8)}, 117, CH_ENTER},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto be = std::make_unique<StepBackend>();
+    auto be = std::make_unique<StepBackend>(true);
     for (const auto& s : c.steps) be->steps.push_back(s);
     StepBackend* raw = be.get();
     pc::set_backend(std::move(be));
@@ -410,12 +387,12 @@ TEST_F(KitMenu, MouseClicksChooseOpenAndRightClickActsAsEsc) {
   }
   // Without mouse support in menus the clicks are not seen.
   kit::MENU_MOUSE = false;
-  auto be = std::make_unique<StepBackend>();
+  auto be = std::make_unique<StepBackend>(true);
   be->steps = {click(41, 4), key(ESC)};
   pc::set_backend(std::move(be));
   char ch = 0;
   EXPECT_EQ(kit::MENUCHOICE(m, ch), 42);
-  EXPECT_EQ(ch, 27);
+  EXPECT_EQ(uint8_t(ch), pc::keys::CH_ESC);
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST_F(GraphicsMouse, SetPositionTakesPositionsCountedFromOne) {
 TEST_F(GraphicsMouse, PositionReturnsTheButtons) {
   uint16_t x, y;
   pc::mouse_hw_button(0, true);
-  EXPECT_EQ(ptk::MOUSEPOSITION(x, y), ptk::LEFT);
+  EXPECT_EQ(ptk::MOUSEPOSITION(x, y), ptk::BUTTON::LEFT);
   pc::mouse_hw_button(1, true);
-  EXPECT_EQ(ptk::MOUSEPOSITION(x, y), ptk::LEFT_RIGHT);
+  EXPECT_EQ(ptk::MOUSEPOSITION(x, y), ptk::BUTTON::LEFT_RIGHT);
   pc::mouse_hw_button(0, false);
   pc::mouse_hw_button(1, false);
   EXPECT_EQ(ptk::MOUSEPOSITION(x, y), 0);
@@ -101,7 +101,7 @@ TEST_F(GraphicsMouse, ReleaseCountsStartAgainAfterEveryCall) {
   pc::mouse_hw_button(1, false);
   pc::mouse_hw_button(0, true);   // held while asking
   uint16_t count = 99, lx = 0, ly = 0;
-  EXPECT_EQ(ptk::MOUSERELEASE(1, count, lx, ly), ptk::LEFT);
+  EXPECT_EQ(ptk::MOUSERELEASE(1, count, lx, ly), ptk::BUTTON::LEFT);
   EXPECT_EQ(count, 2);
   EXPECT_EQ(lx, 31);
   EXPECT_EQ(ly, 41);

@@ -8,6 +8,7 @@
 #include "platform/graph.h"
 #include "platform/video.h"
 #include "screens/graftext.h"
+#include "support/glyph_cells.h"
 
 using ptk::FONT14;
 using ptk::FONT8;
@@ -90,12 +91,10 @@ TEST_F(GraphicText, CellsStartAtTheByteColumnAndFillTheirWholeHeight) {
   EXPECT_EQ(changed(0), n);   // nothing outside columns 16..39, rows 21..28
   for (int x = 16; x <= 23; ++x)
     for (int y = 21; y <= 28; ++y) EXPECT_EQ(px(0, x, y), 0);   // the blank is painted
-  for (int k = 1; k < 3; ++k)
-    for (int r = 0; r < 8; ++r)
-      for (int b = 0; b < 8; ++b) {
-        bool set = FONT8[8 * uint8_t(" C1"[k]) + r] & (0x80 >> b);
-        EXPECT_EQ(px(0, 16 + 8 * k + b, 21 + r), set ? 11 : 0);
-      }
+  EXPECT_EQ(testsupport::text_cells_mismatch(testsupport::page_pixels(0), 24, 21, 8, "C1", 11, 0),
+            "");
+  EXPECT_NE(testsupport::text_cells_mismatch(testsupport::page_pixels(0), 24, 21, 8, "C2", 11, 0),
+            "");   // the comparer sees another glyph
 }
 
 TEST_F(GraphicText, EmptyTextDrawsNothingAndCode255IsABlankCell) {

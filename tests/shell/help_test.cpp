@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "dialogs/ptkcom.h"
+#include "help/ptkhelp.h"
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/kit/edit.h"
@@ -19,10 +20,10 @@
 #include "platform/kit/pick.h"
 #include "platform/kit/window.h"
 #include "platform/video.h"
-#include "shell/ptkhelp.h"
+#include "shell/ptkinit.h"
 #include "store/settings.h"
-#include "support/support.h"
 #include "support/step_backend.h"
+#include "support/support.h"
 
 namespace fs = std::filesystem;
 using testsupport::make_temp_dir;
@@ -111,7 +112,8 @@ class Ptkhelp : public ::testing::Test {
     setenv("PATH", "/nonexistent", 1);
     pc::video().set_text_mode();
     pc::clear_keys();
-    ptk::GRAPH_MODE = ptk::TEXT;
+    ptk::GRAPH_MODE = ptk::T_GRAPH_MODE::TEXT;
+    ptk::PTKINIT_HOOKS();   // errors in the error window, as in a run
     kit::SHADOW = false;
     kit::SHADOWATTR = 0x08;
     auto owned = std::make_unique<StepBackend>();
@@ -209,14 +211,14 @@ TEST_F(Ptkhelp, HelpFromAGraphicScreenShowsOnTheTextScreenWithTheHelpShadow) {
   ptk::PTKHELP_INIT();
   ASSERT_TRUE(ptk::HAVE_HELP);
   ptk::SETTINGS.COLOR_HELP_SHADOW = 0x0C;
-  ptk::GRAPH_MODE = ptk::GRAPHIC;
-  ptk::GRAPH_TYPE = ptk::G_TONE;
+  ptk::GRAPH_MODE = ptk::T_GRAPH_MODE::GRAPHIC;
+  ptk::GRAPH_TYPE = ptk::T_GRAPH_TYPE::G_TONE;
   ptk::REDRAW_TONE_SCREEN = count_redraw;
   pc::video().set_graphics_mode();
   redraws = 0;
   check([&] {
     EXPECT_FALSE(pc::video().graphics);
-    EXPECT_EQ(ptk::GRAPH_MODE, ptk::TEXT);
+    EXPECT_EQ(ptk::GRAPH_MODE, ptk::T_GRAPH_MODE::TEXT);
     EXPECT_TRUE(kit::SHADOW);
     // The window spans columns 10 to 71 and rows 10 to 24; its shadow lies beside it.
     EXPECT_EQ(pc::video().get(11, 72).attr, 0x0C);
@@ -226,14 +228,14 @@ TEST_F(Ptkhelp, HelpFromAGraphicScreenShowsOnTheTextScreenWithTheHelpShadow) {
   key(ESC);
   ptk::PTKHELP_HELP(0, nullptr, 40);
   EXPECT_TRUE(be_->steps.empty());
-  EXPECT_EQ(ptk::GRAPH_MODE, ptk::GRAPHIC);
+  EXPECT_EQ(ptk::GRAPH_MODE, ptk::T_GRAPH_MODE::GRAPHIC);
   EXPECT_TRUE(pc::video().graphics);
   EXPECT_EQ(redraws, 1);
   EXPECT_FALSE(kit::SHADOW);
   EXPECT_EQ(kit::SHADOWATTR, 0x08);
   ptk::SETTINGS.COLOR_HELP_SHADOW = 0x0B;
   ptk::REDRAW_TONE_SCREEN = nullptr;
-  ptk::GRAPH_MODE = ptk::TEXT;
+  ptk::GRAPH_MODE = ptk::T_GRAPH_MODE::TEXT;
   pc::video().set_text_mode();
 }
 

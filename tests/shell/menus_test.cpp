@@ -1,10 +1,16 @@
 // The menus as they stand on the text page: positions, frames and colours of the levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/keyboard.h"
 #include "platform/kit/window.h"
 #include "platform/video.h"
 #include "shell/ptkinit.h"
+#include "store/command_codes.h"
+
+namespace cmd = ptk::cmd;
 
 namespace {
 struct Cell { int row, col; uint8_t ch, attr; };
@@ -28,7 +34,7 @@ TEST(MainMenu, BarAndFirstLevelShowTheirItemsInTheirColours) {
   ptk::PTKINIT_MENUS();
   char ch = 0;
   // Down opens Timbres; Down moves to Edit; Enter chooses it.
-  EXPECT_EQ(choose({pc::keys::DOWN, pc::keys::DOWN, pc::keys::ENTER}, ch), 43);
+  EXPECT_EQ(choose({pc::keys::DOWN, pc::keys::DOWN, pc::keys::ENTER}, ch), cmd::TIMBRE_EDIT);
   expect_cells({
       {3, 11, 0xC9, 0x1E}, {3, 67, 0xBB, 0x1E},      // the bar: yellow frame on blue
       {3, 32, 'S', 0x1E},                           // its header "Select Function"
@@ -53,16 +59,16 @@ TEST(MainMenu, KeysOfTheTreeLeadToTheirCommands) {
                  i = pc::key_word_for_char('i'), q = pc::key_word_for_char('q'),
                  u = pc::key_word_for_char('u'), s = pc::key_word_for_char('s');
   const Case cases[] = {
-      {{i, pc::key_word_for_char('r')}, 45},      // Timbres > Read by pick letters
-      {{t, pc::key_word_for_char('l')}, 49},      // Tones > Load
-      {{m, t}, 53},                                // Misc > Text
-      {{o, c, e, pc::key_word_for_char('w')}, 100},  // Options > Color > Edit > White keys
-      {{o, c, pc::key_word_for_char('1'), s}, 113},  // Menu 1 > Select (pick letter 6: "1")
-      {{o, c, pc::key_word_for_char('2'), pc::key_word_for_char('a')}, 124},  // Menu 2 > Shadow
-      {{o, c, h, pc::key_word_for_char('3')}, 132},  // Help > Special 3 (pick letter 9)
-      {{o, c, u, q}, 152},                         // Question > Question
-      {{o, s}, 57},                                // Options > Save
-      {{h}, 1},                                    // Help on the bar
+      {{i, pc::key_word_for_char('r')}, cmd::TIMBRE_READ},      // Timbres > Read by pick letters
+      {{t, pc::key_word_for_char('l')}, cmd::TONE_LOAD},      // Tones > Load
+      {{m, t}, cmd::MISC_TEXT},                                // Misc > Text
+      {{o, c, e, pc::key_word_for_char('w')}, cmd::COLOR_EDIT_WHITE_KEYS},  // Options > Color > Edit > White keys
+      {{o, c, pc::key_word_for_char('1'), s}, cmd::COLOR_MENU1_SELECT},  // Menu 1 > Select (pick letter 6: "1")
+      {{o, c, pc::key_word_for_char('2'), pc::key_word_for_char('a')}, cmd::COLOR_MENU2_SHADOW},  // Menu 2 > Shadow
+      {{o, c, h, pc::key_word_for_char('3')}, cmd::COLOR_HELP_SPECIAL3},  // Help > Special 3 (pick letter 9)
+      {{o, c, u, q}, cmd::COLOR_QUESTION_TEXT},                         // Question > Question
+      {{o, s}, cmd::OPTIONS_SAVE},                                // Options > Save
+      {{h}, cmd::HELP},                                    // Help on the bar
   };
   for (const Case& cs : cases) {
     kit::TEXTMODE(3);
@@ -79,5 +85,108 @@ TEST(MainMenu, EscOnTheBarGivesCharacter27) {
   ptk::PTKINIT_MENUS();
   char ch = 0;
   choose({pc::keys::ESC}, ch);
-  EXPECT_EQ(ch, 27);
+  EXPECT_EQ(uint8_t(ch), pc::keys::CH_ESC);
+}
+
+// Every key of the menus has its own name, and the names hold exactly the keys of the
+// menu tree: 1, 42 to 57, 59, 60 to 76 and 98 to 152 without 106.
+TEST(MainMenu, TheCommandCodesAreTheKeysOfTheMenus) {
+  std::vector<long> codes = {
+      cmd::HELP,
+      cmd::TIMBRES,
+      cmd::TIMBRE_EDIT,
+      cmd::TIMBRE_LOAD,
+      cmd::TIMBRE_READ,
+      cmd::TIMBRE_DELETE,
+      cmd::TONES,
+      cmd::TONE_EDIT,
+      cmd::TONE_LOAD,
+      cmd::TONE_READ,
+      cmd::TONE_DELETE,
+      cmd::MISC,
+      cmd::MISC_TEXT,
+      cmd::MISC_RELEASE,
+      cmd::OPTIONS,
+      cmd::OPTIONS_COLOR,
+      cmd::OPTIONS_SAVE,
+      cmd::EXIT,
+      cmd::FILES_BUILD,
+      cmd::FILES_CHANGE_DIRECTORY,
+      cmd::FILES_ABORT,
+      cmd::DUPLICATE_NAME,
+      cmd::DUPLICATE_QUIT,
+      cmd::DUPLICATE_REPLACE,
+      cmd::WRITE_PART_1,
+      cmd::WRITE_PART_2,
+      cmd::WRITE_PART_3,
+      cmd::WRITE_PART_4,
+      cmd::WRITE_PART_5,
+      cmd::WRITE_PART_6,
+      cmd::WRITE_PART_7,
+      cmd::WRITE_PART_8,
+      cmd::WRITE_INTERNAL,
+      cmd::READ_INTERNAL,
+      cmd::READ_TEMPORARY,
+      cmd::COLOR_EDIT,
+      cmd::COLOR_EDIT_BACKGROUND,
+      cmd::COLOR_EDIT_WHITE_KEYS,
+      cmd::COLOR_EDIT_BLACK_KEYS,
+      cmd::COLOR_EDIT_LINES,
+      cmd::COLOR_EDIT_TITLE,
+      cmd::COLOR_EDIT_DATA,
+      cmd::COLOR_EDIT_DATA_UPDATE,
+      cmd::COLOR_EDIT_AXIS,
+      cmd::COLOR_EDIT_GRAPH_LINES,
+      cmd::COLOR_MENU1,
+      cmd::COLOR_MENU1_FRAME,
+      cmd::COLOR_MENU1_HEADER,
+      cmd::COLOR_MENU1_BODY,
+      cmd::COLOR_MENU1_SELECT,
+      cmd::COLOR_MENU1_HILITE,
+      cmd::COLOR_MENU1_HELP,
+      cmd::COLOR_MENU1_SHADOW,
+      cmd::COLOR_MENU2,
+      cmd::COLOR_MENU2_FRAME,
+      cmd::COLOR_MENU2_HEADER,
+      cmd::COLOR_MENU2_BODY,
+      cmd::COLOR_MENU2_SELECT,
+      cmd::COLOR_MENU2_HILITE,
+      cmd::COLOR_MENU2_HELP,
+      cmd::COLOR_MENU2_SHADOW,
+      cmd::COLOR_HELP,
+      cmd::COLOR_HELP_FRAME,
+      cmd::COLOR_HELP_NORMAL,
+      cmd::COLOR_HELP_SELECTED,
+      cmd::COLOR_HELP_UNSELECTED,
+      cmd::COLOR_HELP_SPECIAL1,
+      cmd::COLOR_HELP_SPECIAL2,
+      cmd::COLOR_HELP_SPECIAL3,
+      cmd::COLOR_HELP_HEADER,
+      cmd::COLOR_PICK,
+      cmd::COLOR_PICK_FRAME,
+      cmd::COLOR_PICK_UNSELECTED,
+      cmd::COLOR_PICK_SELECTED,
+      cmd::COLOR_PICK_HEADER,
+      cmd::COLOR_ENTRY,
+      cmd::COLOR_ENTRY_BACKGROUND,
+      cmd::COLOR_ENTRY_EDIT,
+      cmd::COLOR_ENTRY_FIELD,
+      cmd::COLOR_ENTRY_FRAME,
+      cmd::COLOR_ENTRY_HEADER,
+      cmd::COLOR_ENTRY_PROMPT,
+      cmd::COLOR_ERROR,
+      cmd::COLOR_ERROR_WINDOW,
+      cmd::COLOR_ERROR_FRAME,
+      cmd::COLOR_QUESTION,
+      cmd::COLOR_QUESTION_BACKGROUND,
+      cmd::COLOR_QUESTION_FRAME,
+      cmd::COLOR_QUESTION_TEXT,
+  };
+  std::sort(codes.begin(), codes.end());
+  std::vector<long> want = {1};
+  for (long k = 42; k <= 57; ++k) want.push_back(k);
+  for (long k = 59; k <= 76; ++k) want.push_back(k);
+  for (long k = 98; k <= 152; ++k)
+    if (k != 106) want.push_back(k);
+  EXPECT_EQ(codes, want);
 }

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "shell/ptkinit.h"
 #include "store_fixture.h"
 
 using namespace storetest;

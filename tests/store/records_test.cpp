@@ -119,7 +119,7 @@ TEST(SoundRecords, TimbreFieldsLieAtTheirOffsets) {
   EXPECT_EQ(t.FLAG1, 27);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(t.TONE_NAME[i], 28 + i);
   EXPECT_EQ(sizeof(T_TIMBRE_RECORD), 38u);
-  EXPECT_EQ(MULTI_FIRST, 3);
+  EXPECT_EQ(uint8_t(T_ASSIGN::MULTI_FIRST), 3);
 }
 
 TEST(SoundRecords, NoneIsNoneAndSixBlanks) {

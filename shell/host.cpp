@@ -1,4 +1,4 @@
-#include "platform/midi/open_midi.h"
+#include "shell/host.h"
 
 #include <cstdio>
 
@@ -7,7 +7,9 @@
 #include "platform/midi/trace_link.h"
 #include "sim/lib/link.h"
 
-namespace pc {
+namespace ptk {
+
+using namespace pc;
 
 namespace {
 bool fail(std::string& error, int& code, std::string why, int exit_code) {
@@ -99,4 +101,4 @@ int list_midi_ports() {
   return any ? 0 : EXIT_NO_MIDI_PORT;
 }
 
-}  // namespace pc
+}  // namespace ptk

@@ -1,4 +1,4 @@
-// Connecting the MPU-401's MIDI side as the command line says: the simulated D10 in the
+// What a run is connected to: the MPU-401's MIDI side, as the command line says: the simulated D10 in the
 // same process ("sim", the default), or a real port through RtMidi, optionally wrapped
 // in a trace. The link is closed at the end of the run (the simulator dumps its memory
 // then, when asked to).
@@ -15,23 +15,21 @@
 #pragma once
 #include <string>
 
+#include "platform/exit_codes.h"
 #include "platform/machine.h"
 
-namespace pc {
-
-constexpr int EXIT_BAD_FAULT = 64, EXIT_BAD_SIM_LOAD = 66, EXIT_BAD_TRACE = 73,
-              EXIT_BAD_DUMP = 73, EXIT_NO_MIDI_PORT = 75;
+namespace ptk {
 
 // Sets the MIDI link from --midi, --midi-trace, --sim-load, --sim-dump and --sim-fault;
 // on failure tells why on stderr and ends the run with one of the codes above.
-void open_midi(const MachineOptions& options);
+void open_midi(const pc::MachineOptions& options);
 
 // The same without ending the run: false and `error`, `exit_code` on failure.
-bool try_open_midi(const MachineOptions& options, std::string& error, int& exit_code);
+bool try_open_midi(const pc::MachineOptions& options, std::string& error, int& exit_code);
 
 // --list-midi: prints every MIDI system and its numbered output and input ports on
 // standard output; returns the exit code for the run (0, or 75 when no MIDI system is
 // available at all).
 int list_midi_ports();
 
-}  // namespace pc
+}  // namespace ptk

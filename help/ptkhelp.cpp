@@ -5,13 +5,13 @@
 // shows it on the text screen in the help colours with the help shadow, falls back to
 // topic 1 when the topic is not in the file, and comes back to a graphic screen if it
 // was called from one.
-#include "shell/ptkhelp.h"
+#include "help/ptkhelp.h"
 
-#include "dialogs/ptkcom.h"
 #include "platform/kit/edit.h"
 #include "platform/kit/menu.h"
 #include "platform/kit/pick.h"
 #include "platform/kit/window.h"
+#include "store/report.h"
 #include "store/settings.h"
 
 namespace ptk {
@@ -19,6 +19,9 @@ namespace ptk {
 kit::HelpPtr HELP = nullptr;
 bool HAVE_HELP = false;
 uint16_t GRAPH_HELP = 0;
+uint16_t PICK_HELP = 0;
+HelpLeaveGraphic HELP_LEAVE_GRAPHIC = nullptr;
+HelpBackToGraphic HELP_BACK_TO_GRAPHIC = nullptr;
 
 namespace {
 
@@ -50,34 +53,27 @@ void PTKHELP_INIT() {
   for (const OpenStatus& s : OPEN_STATUSES) {
     if (s.status != status) continue;
     if (s.message)
-      PTKCOM_ERROR(s.message, s.abort);
+      STORE_REPORT(s.message, s.abort);
     else
       HAVE_HELP = true;
     return;
   }
-  PTKCOM_ERROR("PTKHELP 6 - Help error", true);
+  STORE_REPORT("PTKHELP 6 - Help error", true);
 }
 
 void PTKHELP_HELP(uint8_t UNIT_CODE, void* ID_PTR, uint16_t HELP_INDEX) {
   if (!HAVE_HELP) {
-    PTKCOM_ERROR("PTKHELP 1 - Help is not initialized.", false);
+    STORE_REPORT("PTKHELP 1 - Help is not initialized.", false);
     return;
   }
   uint16_t topic = UNIT_CODE == UNIT_PICK ? PICK_HELP : HELP_INDEX;
-  bool switched = false;
-  if (GRAPH_MODE != TEXT) {
-    PTKCOM_SAVE_GRAPH();
-    switched = true;
+  const bool switched = HELP_LEAVE_GRAPHIC && HELP_LEAVE_GRAPHIC();
+  {
+    kit::ShadowScope help_shadow(SETTINGS.COLOR_HELP_SHADOW);
+    if (!kit::SHOWHELP(HELP, topic) && !kit::SHOWHELP(HELP, 1))
+      STORE_REPORT("PTKHELP 2 - Help display error", false);
   }
-  const bool shadow = kit::SHADOW;
-  const uint8_t shadow_attr = kit::SHADOWATTR;
-  kit::SHADOWATTR = SETTINGS.COLOR_HELP_SHADOW;
-  kit::SHADOW = true;
-  if (!kit::SHOWHELP(HELP, topic) && !kit::SHOWHELP(HELP, 1))
-    PTKCOM_ERROR("PTKHELP 2 - Help display error", false);
-  kit::SHADOW = shadow;
-  kit::SHADOWATTR = shadow_attr;
-  if (switched) PTKCOM_RESTORE_GRAPH();
+  if (switched && HELP_BACK_TO_GRAPHIC) HELP_BACK_TO_GRAPHIC();
 }
 
 }  // namespace ptk
