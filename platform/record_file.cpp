@@ -4,6 +4,8 @@
 // can be found without asking the system at every record.
 #include "platform/record_file.h"
 
+#include "platform/byte_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -227,7 +229,10 @@ bool replace_file(const std::string& from, const std::string& to, bool& synced) 
   synced = false;
   struct stat st;
   if (stat(to.c_str(), &st) == 0) chmod(from.c_str(), st.st_mode & 07777);
-  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    note_file_error(errno);
+    return false;
+  }
   std::string dir = split_path(to).dir;
   if (dir.empty()) dir = ".";
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
