@@ -12,11 +12,9 @@
 #include <string>
 
 #include "platform/kit/colors.h"
+#include "screens/ptkmouse.h"   // WD, the last key word read, shared with the edit screens
 
 namespace ptk {
-
-// The key word the last picker step read.
-extern uint16_t WD;
 
 // The colours of one sample window, as the window samples use them (entries 1 to 6 of
 // the Part's numbering are indices 0 to 5 here).

@@ -14,8 +14,6 @@
 
 namespace ptk {
 
-uint16_t WD = 0;
-
 namespace {
 constexpr uint16_t PICKER_HELP = 58;
 constexpr uint8_t UNIT_OWN = 0;   // a help request of the program's own, not of the kit

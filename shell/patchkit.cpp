@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/ptkcom.h"
+#include "editors/ptkedit.h"
 #include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
 #include "options/ptkcolor.h"
@@ -14,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "screens/egamouse.h"
+#include "screens/ptkgraph.h"
 #include "shell/host.h"
 #include "shell/patchkit.h"
 #include "shell/ptkinit.h"
@@ -47,6 +49,7 @@ const Command COMMANDS[] = {
     {cmd::TIMBRE_LOAD, PTKTIMBR_LOAD},
     {cmd::TIMBRE_READ, PTKTIMBR_READ},
     {cmd::TIMBRE_DELETE, PTKTIMBR_DELETE},
+    {cmd::TONE_EDIT, PTKTONE_EDIT},
     {cmd::TONE_LOAD, PTKTONE_LOAD_D10},
     {cmd::TONE_READ, PTKTONE_READ_D10},
     {cmd::TONE_DELETE, PTKTONE_DELETE},
@@ -105,6 +108,8 @@ const Command COMMANDS[] = {
 void initialise_modules() {
   PTKINIT_HOOKS();
   EGAMOUSE_INIT();
+  PTKGRAPH_INIT();
+  PTKEDIT_INIT();
 }
 
 bool g_started = false;   // start-up is complete, so shutdown has something to undo
