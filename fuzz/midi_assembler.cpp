@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz/fuzz_check.h"
+#include "fuzz_support.h"
 #include "platform/midi/assembler.h"
 
 using pc::MidiMessage;

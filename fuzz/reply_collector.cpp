@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "device/ptkint.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_support.h"
 #include "platform/backend.h"
 #include "platform/ports.h"
 #include "sim/lib/d10.h"

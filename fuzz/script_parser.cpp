@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/fuzz_check.h"
+#include "fuzz_support.h"
 #include "platform/backends/script.h"
 #include "platform/video.h"
 

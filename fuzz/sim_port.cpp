@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz/fuzz_check.h"
+#include "fuzz_support.h"
 #include "platform/midi/assembler.h"
 #include "sim/lib/device.h"
 

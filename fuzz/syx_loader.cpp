@@ -11,31 +11,12 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
-#include "fuzz/fuzz_check.h"
+#include "fuzz_support.h"
 #include "platform/midi/assembler.h"
 #include "sim/lib/syx.h"
 
 namespace {
-
-// The files of this run, in memory where there is room; removed when the fuzzer ends.
-const std::string& work_file(const char* name) {
-  static const std::string* dir = [] {
-    std::string tmpl = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
-                       "/patchkit-fuzz-XXXXXX";
-    CHECK(mkdtemp(tmpl.data()) != nullptr);
-    auto* d = new std::string(tmpl);   // kept to the end: the exit handler uses it
-    std::atexit([] {
-      unlink((*dir + "/in.syx").c_str());
-      unlink((*dir + "/out.syx").c_str());
-      rmdir(dir->c_str());
-    });
-    return d;
-  }();
-  static const std::string in = *dir + "/in.syx", out = *dir + "/out.syx";
-  return std::strcmp(name, "in") == 0 ? in : out;
-}
 
 bool only_data_sets(const uint8_t* data, size_t size) {
   bool bad = false;
@@ -78,12 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t input_size) {
   const std::vector<uint8_t> file = file_of(input + 1, input_size - 1, input[0]);
   const uint8_t* data = file.data();
   const size_t size = file.size();
-  FILE* f = std::fopen(work_file("in").c_str(), "wb");
-  CHECK(f && (size == 0 || std::fwrite(data, 1, size, f) == size) && std::fclose(f) == 0);
+  static const std::string in = fuzzsupport::work_dir() + "/in.syx",
+                           out = fuzzsupport::work_dir() + "/out.syx";
+  fuzzsupport::put_file(in, data, size);
   static const sim::D10 fresh;
   sim::D10 d10;
   std::string error;
-  const bool loaded = sim::load_syx(d10, work_file("in"), error);
+  const bool loaded = sim::load_syx(d10, in, error);
   CHECK(loaded == only_data_sets(data, size));
   if (!loaded) {
     CHECK(!error.empty());
@@ -92,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t input_size) {
   }
   const auto* bytes = reinterpret_cast<const uint8_t*>(&d10.memory);
   for (size_t i = 0; i < sizeof d10.memory; ++i) CHECK(bytes[i] < 0x80);
-  CHECK(sim::dump_syx(d10, work_file("out"), error));
+  CHECK(sim::dump_syx(d10, out, error));
   sim::D10 again;
-  CHECK(sim::load_syx(again, work_file("out"), error));
+  CHECK(sim::load_syx(again, out, error));
   CHECK(same(again.memory, d10.memory));
   return 0;
 }

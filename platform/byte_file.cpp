@@ -41,8 +41,10 @@ bool write_all(int fd, const uint8_t* p, size_t len, int64_t off) {
   return true;
 }
 
+// O_NONBLOCK: a FIFO must not hold the open until a writer comes before it is refused
+// (on a regular file the flag changes nothing).
 int open_regular(const std::string& path, int flags) {
-  int fd = open(path.c_str(), flags | O_CLOEXEC);
+  int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     fail(errno);
     return -1;
@@ -52,6 +54,7 @@ int open_regular(const std::string& path, int flags) {
                                           : !S_ISREG(st.st_mode) ? EINVAL : 0;
   if (err) {
     fail(err);
+    if (err == EINVAL) g_error = "not a regular file";
     close(fd);
     return -1;
   }
@@ -169,6 +172,43 @@ std::string own_program_file() {
       access(path.c_str(), F_OK) != 0)
     path.resize(path.size() - deleted.size());
   return path;
+}
+
+bool read_byte_file(const std::string& path, std::vector<uint8_t>& bytes, std::string& error,
+                    size_t limit) {
+  bytes.clear();
+  ByteFile* f = byte_file_open(path, false);
+  const int64_t size = f ? byte_file_size(f) : -1;
+  bool ok = size >= 0 && size_t(size) <= limit;
+  if (ok) {
+    bytes.resize(size_t(size));
+    const int64_t got = byte_file_read(f, bytes.data(), bytes.size());
+    ok = got >= 0;
+    bytes.resize(ok ? size_t(got) : 0);   // a file that shrank meanwhile
+  }
+  if (size > 0 && size_t(size) > limit) g_error = "larger than " + std::to_string(limit) + " bytes";
+  if (f) byte_file_close(f);
+  if (!ok) error = path + ": " + g_error;
+  return ok;
+}
+
+bool write_byte_file_whole(const std::string& path, const std::vector<uint8_t>& bytes,
+                           std::string& error) {
+  PathParts parts = split_path(path);
+  std::string name = parts.dir + "." + parts.name + parts.ext + ".XXXXXX";
+  int fd = mkostemp(name.data(), O_CLOEXEC);
+  bool ok = fd >= 0 || fail(errno);
+  // A new file gets the rights an ordinary one would (mkostemp makes it the owner's).
+  ok = ok && (fchmod(fd, 0644) == 0 || fail(errno)) && write_all(fd, bytes.data(), bytes.size(), 0) &&
+       (fsync(fd) == 0 || fail(errno));
+  if (fd >= 0 && close(fd) != 0 && ok) ok = fail(errno);
+  bool synced = false;
+  ok = ok && replace_file(name, path, synced);
+  if (!ok) {
+    error = path + ": " + g_error;
+    if (fd >= 0) unlink(name.c_str());
+  }
+  return ok;
 }
 
 const std::string& file_error() { return g_error; }

@@ -1,13 +1,13 @@
 #include "platform/machine.h"
 
 #include "platform/backend.h"
+#include "platform/byte_file.h"
 #include "platform/backends/headless.h"
 #include "platform/backends/screen_files.h"
 #include "platform/backends/script.h"
 #include "platform/backends/sdl_backend.h"
 #include "platform/exit_codes.h"
 #include "platform/halt.h"
-#include "platform/input_file.h"
 #include "platform/mouse.h"
 
 #include <charconv>
@@ -85,9 +85,11 @@ const OptionDef* find_option(const std::string& name) {
 std::unique_ptr<Backend> headless_backend(const MachineOptions& o) {
   std::vector<ScriptStep> steps;
   if (!o.script.empty()) {
-    std::string text, error;
-    if (!read_input_file(o.script, INPUT_FILE_LIMIT, text, error))
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!read_byte_file(o.script, bytes, error, INPUT_FILE_LIMIT))
       fail_start(EXIT_BAD_USAGE, "cannot read the script " + error);
+    const std::string text(bytes.begin(), bytes.end());
     if (!parse_script(text, steps, error)) fail_start(EXIT_BAD_USAGE, o.script + " " + error);
   }
   return make_headless_backend(std::move(steps), o.script.empty() ? "script" : o.script);

@@ -12,6 +12,7 @@
 //   74  a script step or --exit-screen could not write its file (shot, screen); a
 //       failed exit screen turns an exit code of 0 into 74
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,7 @@ struct MachineOptions {
   std::string midi_port = "sim";
   bool list_midi = false;
   std::string midi_trace, sim_load, sim_dump, sim_fault;
+  uint8_t sim_device_id = 0x10;  // the simulated D10's device byte (the program sets it)
 };
 
 // Parses the command line (argv[0] is the program). Options take their value as the next

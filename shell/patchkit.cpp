@@ -1,11 +1,14 @@
-// The main program: platform options, the modules' initialisations, start-up, the main
+// The main program: the program's and the platform's options, the .syx modes (which
+// end there), the modules' initialisations, start-up, the main
 // menu loop with its command dispatch, and shutdown. A chosen menu item's key code is
 // the command; the open submenus are taken off the screen while the command runs and
 // drawn again afterwards, so the user is back where the command was chosen.
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "device/ptkint.h"
 #include "dialogs/ptkcom.h"
 #include "editors/ptkedit.h"
 #include "help/ptkhelp.h"
@@ -16,9 +19,12 @@
 #include "platform/machine.h"
 #include "screens/egamouse.h"
 #include "screens/ptkgraph.h"
+#include "screens/ptkgrapi.h"
 #include "shell/host.h"
 #include "shell/patchkit.h"
 #include "shell/ptkinit.h"
+#include "shell/program_options.h"
+#include "shell/syx_modes.h"
 #include "shell/version.h"
 #include "store/command_codes.h"
 #include "store/library.h"
@@ -46,6 +52,7 @@ struct Command {
 // The dispatch table. A code without an entry does nothing.
 const Command COMMANDS[] = {
     {cmd::HELP, help_index},
+    {cmd::TIMBRE_EDIT, PTKTIMBR_EDIT},
     {cmd::TIMBRE_LOAD, PTKTIMBR_LOAD},
     {cmd::TIMBRE_READ, PTKTIMBR_READ},
     {cmd::TIMBRE_DELETE, PTKTIMBR_DELETE},
@@ -109,6 +116,7 @@ void initialise_modules() {
   PTKINIT_HOOKS();
   EGAMOUSE_INIT();
   PTKGRAPH_INIT();
+  PTKGRAPI_INIT();
   PTKEDIT_INIT();
 }
 
@@ -150,28 +158,19 @@ void PATCHKIT_SELECT(int32_t key) {
 
 }  // namespace ptk
 
-namespace {
-// The usage: the platform's options and codes, then the program's own codes.
-std::string usage() {
-  return pc::platform_usage() +
-         "\n"
-         "Exit codes of the program:\n"
-         "  0   Exit\n"
-         "  2   a fatal error (\"Run aborted\")\n"
-         "  3   the user chose to abort\n"
-         "  9, 99, 100, 101  the graphics driver or a window could not be set up\n";
-}
-}  // namespace
-
 int patchkit_main(int argc, char** argv) {
+  ptk::ProgramOptions program;
   pc::MachineOptions options;
+  std::vector<char*> rest;
   std::string error;
-  if (!pc::parse_platform_options(argc, argv, options, error)) {
-    std::fprintf(stderr, "patchkit: %s\n%s", error.c_str(), usage().c_str());
+  if (!ptk::take_program_options(argc, argv, program, rest, error) ||
+      !pc::parse_platform_options(int(rest.size()), rest.data(), options, error)) {
+    std::fprintf(stderr, "patchkit: %s\n%s%s", error.c_str(), pc::platform_usage().c_str(),
+                 ptk::program_usage().c_str());
     return pc::EXIT_BAD_USAGE;
   }
   if (options.help) {
-    std::printf("%s", usage().c_str());
+    std::printf("%s%s", pc::platform_usage().c_str(), ptk::program_usage().c_str());
     return ptk::EXIT_OK;
   }
   if (options.version) {
@@ -179,6 +178,11 @@ int patchkit_main(int argc, char** argv) {
     return ptk::EXIT_OK;
   }
   if (options.list_midi) return ptk::list_midi_ports();
+  ptk::PTKINT_SET_DEVICE_ID(program.device_id);
+  ptk::PTKINT_SET_PACE(program.pace_ms);
+  options.sim_device_id = program.sim_device_id;
+  if (!program.import_file.empty() || !program.export_file.empty())
+    ptk::PATCHKIT_SYX_MODE(program, options);
   pc::start_machine(options);
   ptk::open_midi(options);
   ptk::PATCHKIT_RUN();

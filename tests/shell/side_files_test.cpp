@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
-#include "platform/input_file.h"
+#include "platform/byte_file.h"
 #include "support/support.h"
 
 using testsupport::make_temp_dir;
@@ -78,12 +78,12 @@ TEST(SideFiles, InputsThatAreNotRegularFilesOrTooLargeAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"--script folder", 64, "cannot read the script folder: not a regular file"},
+      {"--script folder", 64, "cannot read the script folder: Is a directory"},
       {"--script fifo", 64, "cannot read the script fifo: not a regular file"},
-      {"--script huge", 64, "cannot read the script huge: larger than 4 MiB"},
-      {"--script run.script --sim-load folder", 66, "--sim-load folder: not a regular file"},
+      {"--script huge", 64, "cannot read the script huge: larger than 4194304 bytes"},
+      {"--script run.script --sim-load folder", 66, "--sim-load folder: Is a directory"},
       {"--script run.script --sim-load /dev/zero", 66, "--sim-load /dev/zero: not a regular file"},
-      {"--script run.script --sim-load huge", 66, "--sim-load huge: larger than 4 MiB"},
+      {"--script run.script --sim-load huge", 66, "--sim-load huge: larger than 4194304 bytes"},
   };
   write_file(dir + "/run.script", "key Esc\n");
   for (const Case& c : cases) {

@@ -4,12 +4,12 @@
 
 #include <sys/stat.h>
 
-#include "platform/input_file.h"
+#include "platform/byte_file.h"
 #include "support/support.h"
 
 namespace {
 
-TEST(InputFile, ReadsRegularFilesUpToTheLimitAndRefusesTheRest) {
+TEST(InputFiles, ReadsRegularFilesUpToTheLimitAndRefusesTheRest) {
   const std::string dir = testsupport::make_temp_dir("input-file");
   testsupport::write_file(dir + "/ten", "0123456789");
   testsupport::write_file(dir + "/eleven", "0123456789A");
@@ -25,17 +25,18 @@ TEST(InputFile, ReadsRegularFilesUpToTheLimitAndRefusesTheRest) {
       {dir + "/ten", true, ""},
       {dir + "/empty", true, ""},
       {dir + "/eleven", false, "/eleven: larger than 10 bytes"},
-      {dir, false, ": not a regular file"},
+      {dir, false, ": Is a directory"},
       {dir + "/fifo", false, "/fifo: not a regular file"},
       {"/dev/zero", false, "/dev/zero: not a regular file"},
       {dir + "/none", false, "/none: No such file or directory"},
       {dir + "/broken", false, "/broken: No such file or directory"},
   };
   for (const Case& c : cases) {
-    std::string bytes = "left over", error;
-    EXPECT_EQ(pc::read_input_file(c.path, 10, bytes, error), c.ok) << c.path;
+    std::vector<uint8_t> bytes = {1, 2, 3};
+    std::string error;
+    EXPECT_EQ(pc::read_byte_file(c.path, bytes, error, 10), c.ok) << c.path;
     if (c.ok) {
-      EXPECT_EQ(bytes, testsupport::read_file(c.path)) << c.path;
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), testsupport::read_file(c.path)) << c.path;
     } else {
       EXPECT_TRUE(bytes.empty()) << c.path;
       ASSERT_GE(error.size(), c.error.size()) << c.path;
