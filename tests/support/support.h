@@ -26,7 +26,7 @@ template <class Rec>
 std::vector<Rec> records(const std::string& path) {
   std::string bytes = read_file(path);
   std::vector<Rec> out(bytes.size() / sizeof(Rec));
-  std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Rec));
+  if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Rec));   // an empty vector's data() may be null
   return out;
 }
 
