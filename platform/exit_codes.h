@@ -12,6 +12,7 @@ constexpr int EXIT_NO_DRIVER = 9;            // the graphics driver cannot be re
 constexpr int EXIT_PICK_WINDOW = 99;         // a pick list or a command's window cannot be opened
 constexpr int EXIT_ERROR_ANSWER_BOX = 100;   // the error window's answer box cannot be opened
 constexpr int EXIT_WINDOW = 101;             // a window cannot be made or shown
+constexpr int EXIT_LIBRARY_IN_USE = 76;      // another program has the library's directory locked
 
 }  // namespace ptk
 

@@ -15,16 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The pattern matches the text literally.
-std::string re(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (std::strchr(".[]()*+?{}|^$\\", c)) out += '\\';
-    out += c;
-  }
-  return out;
-}
-
 class LibraryFiles : public LibraryTest {};
 
 constexpr size_t TONE_NAME_AT = offsetof(T_TONE_RECORD, NAME);
@@ -172,11 +162,13 @@ TEST_F(LibraryFiles, ARecordCutShortFailsToReadAtStartUp) {
   testsupport::write_file(tone_path(), tones + std::string(100, 'x'));
   testsupport::write_file(timbre_path(), timbres);
   EXPECT_EXIT(PTKINIT_FILES(), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKINIT 1 - Read error for tone db: " + tone_path() + "\n"));
+              re("PATCHKIT: PTKINIT 1 - Read error for tone db: " + tone_path() +
+                 ": the last record is cut short\n"));
   testsupport::write_file(tone_path(), tones);
   testsupport::write_file(timbre_path(), timbres + "y");
   EXPECT_EXIT(PTKINIT_FILES(), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKINIT 2 - Read error for timbre db: " + timbre_path() + "\n"));
+              re("PATCHKIT: PTKINIT 2 - Read error for timbre db: " + timbre_path() +
+                 ": the last record is cut short\n"));
 }
 
 TEST_F(LibraryFiles, AFileThatCannotBeMadeEndsTheRun) {
@@ -190,7 +182,8 @@ TEST_F(LibraryFiles, AFileThatCannotBeMadeEndsTheRun) {
     moved.set(dir + "/missing/PATCHKIT.XXX");
     key(pc::keys::ENTER);   // build: the directory does not exist
     EXPECT_EXIT(PTKINIT_FILES(), ::testing::ExitedWithCode(2),
-                re(std::string("PATCHKIT: ") + c.message + dir + "/missing/PATCHKIT.XXX\n"));
+                re(std::string("PATCHKIT: ") + c.message + dir +
+                   "/missing/PATCHKIT.XXX: No such file or directory\n"));
     pc::clear_keys();
     SETTINGS.NAME_TIMBRE.set(timbre_path());
     SETTINGS.NAME_TONE.set(tone_path());

@@ -51,6 +51,16 @@ inline std::string padded(const std::string& name) {
   return s;
 }
 
+// A death-test pattern that matches the text literally.
+inline std::string re(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (std::strchr(".[]()*+?{}|^$\\", c)) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 inline void type_text(const std::string& s) {
   for (unsigned char c : s) pc::push_key(pc::key_word_for_char(c));
 }
