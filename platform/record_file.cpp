@@ -203,7 +203,9 @@ const void* record_file_next(RecordFile* f) {
     f->rbuf_off = off;
     in_buf = 0;
     if (size_t(got) < f->rs) {
-      fail(got == 0 ? "no record at the end of the file" : "the last record is cut short");
+      fail(got > 0 ? "the last record is cut short"
+                   : "no record " + std::to_string(f->pos) + " in a file of " +
+                         std::to_string(record_file_count(f)) + " records");
       return nullptr;
     }
   }

@@ -232,7 +232,8 @@ TEST_F(LibraryFiles, AReadAtOrBeyondTheEndEndsTheRun) {
   T_TONE_RECORD r;
   T_TIMBRE_RECORD t;
   const std::string tone_msg = re("PATCHKIT: PTKCOM 1 - read error for tone db: " + tone_path());
-  EXPECT_EXIT(PTKCOM_TONE_READ_DB(r, 2), ::testing::ExitedWithCode(2), tone_msg);
+  EXPECT_EXIT(PTKCOM_TONE_READ_DB(r, 2), ::testing::ExitedWithCode(2),
+              tone_msg + re(": no record 2 in a file of 2 records\n"));
   EXPECT_EXIT(PTKCOM_TONE_READ_DB(r, 1000), ::testing::ExitedWithCode(2), tone_msg);
   EXPECT_EXIT(PTKCOM_TONE_READ_DB(r, -1), ::testing::ExitedWithCode(2), tone_msg);
   EXPECT_EXIT(PTKCOM_TIMBRE_READ_DB(t, 1), ::testing::ExitedWithCode(2),
@@ -257,10 +258,12 @@ void write_with_little_room(bool tone_file, off_t room) {
 TEST_F(LibraryFiles, AFailedWriteEndsTheRunAndLeavesNoPartOfTheRecord) {
   open_library({tone("A"), tone("B")}, std::vector<T_TIMBRE_RECORD>(10, timbre("X")));
   EXPECT_EXIT(write_with_little_room(true, 2 * 247 + 100), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKCOM 2 - write error for tone db: " + tone_path()));
+              re("PATCHKIT: PTKCOM 2 - write error for tone db: " + tone_path() +
+                 ": File too large\n"));
   EXPECT_EQ(fs::file_size(tone_path()), 2u * 247);
   EXPECT_EXIT(write_with_little_room(false, 10 * 38 + 10), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKCOM 5 - write error for timbre db: " + timbre_path()));
+              re("PATCHKIT: PTKCOM 5 - write error for timbre db: " + timbre_path() +
+                 ": File too large\n"));
   EXPECT_EQ(fs::file_size(timbre_path()), 10u * 38);
 }
 

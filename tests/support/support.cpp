@@ -35,9 +35,9 @@ std::string read_file(const std::string& path) {
 }
 
 RunResult run_patchkit(const std::string& dir, const std::string& script,
-                       const std::string& extra_args) {
+                       const std::string& extra_args, const std::string& prefix) {
   write_file(dir + "/run.script", script);
-  std::string cmd = "cd '" + dir + "' && '" + PATCHKIT_EXE +
+  std::string cmd = "cd '" + dir + "' && " + prefix + " '" + PATCHKIT_EXE +
                     "' --headless --script run.script --exit-screen exit.txt " + extra_args +
                     " >stdout.txt 2>stderr.txt </dev/null";
   fs::remove(dir + "/exit.txt");

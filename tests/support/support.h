@@ -17,9 +17,10 @@ std::string make_temp_dir(const std::string& tag);
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
 
-// Runs `patchkit --headless --script <script> --exit-screen <file> <extra_args>` in `dir`.
+// Runs `patchkit --headless --script <script> --exit-screen <file> <extra_args>` in `dir`;
+// `prefix` comes before the program (`setpriv ...` to run it as another user).
 RunResult run_patchkit(const std::string& dir, const std::string& script,
-                       const std::string& extra_args = "");
+                       const std::string& extra_args = "", const std::string& prefix = "");
 
 // Line `row` (1..25) of a screen text.
 std::string screen_line(const std::string& screen, int row);
