@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Idle benchmark: how much of one processor core PATCHKIT uses while it waits at its main
-# menu in a real window. Starts an Xvfb server, runs the program in a temporary directory
-# with empty library files (so start-up goes straight to the menu), waits for start-up,
-# then reads the process's CPU time from /proc over 10 seconds. Goal: under 2%.
+# Idle benchmark: how much of one processor core PATCHKIT uses while it waits in a real
+# window, at its main menu and on the tone edit screen. Starts an Xvfb server, runs the
+# program in a temporary directory with empty library files (so start-up goes straight
+# to the menu), waits for start-up, then reads the process's CPU time from /proc over
+# 10 seconds; then the same for bench_tone_screen_idle, the tone screen's edit loop on
+# the same platform. Goal: at most 1% each.
 #
 #   bench/idle_cpu.sh [BUILD_DIR] [-- extra program options]
 #
@@ -72,12 +74,24 @@ if ! kill -0 "$prog_pid" 2>/dev/null; then
 fi
 
 hz="$(getconf CLK_TCK)"
-t0="$(cpu_ticks "$prog_pid")"
-start_ns="$(date +%s%N)"
-sleep "$span"
-t1="$(cpu_ticks "$prog_pid")"
-end_ns="$(date +%s%N)"
-awk -v d="$((t1 - t0))" -v hz="$hz" -v ns="$((end_ns - start_ns))" -v what="$what" 'BEGIN {
-  pct = 100 * d / hz / (ns / 1e9)
-  printf "idle CPU of %s: %.2f%% of one core over %.1f s (goal: under 2%%)\n", what, pct, ns / 1e9
-}'
+measure() {   # prints the CPU use of prog_pid over the span
+  local t0 t1 start_ns end_ns
+  t0="$(cpu_ticks "$prog_pid")"
+  start_ns="$(date +%s%N)"
+  sleep "$span"
+  t1="$(cpu_ticks "$prog_pid")"
+  end_ns="$(date +%s%N)"
+  awk -v d="$((t1 - t0))" -v hz="$hz" -v ns="$((end_ns - start_ns))" -v what="$what" 'BEGIN {
+    pct = 100 * d / hz / (ns / 1e9)
+    printf "idle CPU of %s: %.2f%% of one core over %.1f s (goal: at most 1%%)\n", what, pct, ns / 1e9
+  }'
+}
+measure
+kill "$prog_pid" 2>/dev/null && wait "$prog_pid" 2>/dev/null || true
+prog_pid=""
+
+what="the tone edit screen (bench_tone_screen_idle)"
+start "$build/bench/bench_tone_screen_idle" "$@"
+sleep 2
+kill -0 "$prog_pid" 2>/dev/null || { cat "$work/out.log" >&2; echo "idle_cpu: the tone screen ended" >&2; exit 1; }
+measure

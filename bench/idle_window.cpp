@@ -1,6 +1,7 @@
 // A stand-in for the main menu, for bench/idle_cpu.sh while the program cannot reach its
 // menu yet: the window (or any platform options given) with a text screen and a menu bar,
 // and the wait loop of a menu (mouse position, then keyboard) until Esc. Prints nothing.
+#include "bench/bench_machine.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -11,13 +12,7 @@
 #include <string>
 
 int main(int argc, char** argv) {
-  pc::MachineOptions options;
-  std::string error;
-  if (!pc::parse_platform_options(argc, argv, options, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    pc::halt(64);
-  }
-  pc::start_machine(options);
+  start_machine_from(argc, argv);
   pc::Video& v = pc::video();
   v.set_text_mode();
   v.cursor_hidden = true;

@@ -13,10 +13,12 @@
 namespace ptk {
 
 // Makes and shows a window that is cleared and saves the screen under it (framed unless
-// FRAME is false), or ends the run with EXIT_CODE when it cannot be made or shown.
+// FRAME is false; saving nothing when SAVE is false), or ends the run with EXIT_CODE when
+// it cannot be made or shown.
 kit::WindowPtr PTKCOM_OPEN_WINDOW(int X1, int Y1, int X2, int Y2, uint8_t WATTR, uint8_t FATTR,
                                   uint8_t HATTR, const std::string& HEADER,
-                                  int EXIT_CODE = EXIT_WINDOW, bool FRAME = true);
+                                  int EXIT_CODE = EXIT_WINDOW, bool FRAME = true,
+                                  bool SAVE = true);
 
 // With ABORT the run ends with EXIT_CODE ("Run aborted").
 void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT, int EXIT_CODE = EXIT_ABORTED);

@@ -6,9 +6,9 @@ namespace ptk {
 
 kit::WindowPtr PTKCOM_OPEN_WINDOW(int X1, int Y1, int X2, int Y2, uint8_t WATTR, uint8_t FATTR,
                                   uint8_t HATTR, const std::string& HEADER, int EXIT_CODE,
-                                  bool FRAME) {
+                                  bool FRAME, bool SAVE) {
   kit::WindowPtr w = nullptr;
-  if (!kit::MAKEWINDOW(w, X1, Y1, X2, Y2, FRAME, true, true, WATTR, FATTR, HATTR, HEADER) ||
+  if (!kit::MAKEWINDOW(w, X1, Y1, X2, Y2, FRAME, true, SAVE, WATTR, FATTR, HATTR, HEADER) ||
       !kit::DISPLAYWINDOW(w))
     pc::halt(EXIT_CODE);
   return w;

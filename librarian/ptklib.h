@@ -10,13 +10,16 @@
 
 namespace ptk {
 
-// Tones (codes 49, 50, 51).
+// Tones (codes 48, 49, 50, 51).
 void PTKTONE_PICK(T_TONE_RECORD& TONE, P_TONE_M_RECORD& TM);
 void PTKTONE_LOAD_D10();
 void PTKTONE_READ_D10();
 void PTKTONE_READ_D10_INTERNAL();
 void PTKTONE_READ_TEMP();
 void PTKTONE_DELETE();
+// Tones > Edit (code 48); EDIT_IT runs the screen and is true when the user saves.
+void PTKTONE_EDIT();
+bool PTKTONE_EDIT_IT();
 std::string PTKTONE_LIT_INTERNAL(uint16_t ITEM);   // "a 1" .. "r64"
 std::string PTKTONE_TEMP_LIT(uint16_t ITEM);       // "1" .. "8"
 

@@ -4,6 +4,8 @@
 // can be found without asking the system at every record.
 #include "platform/record_file.h"
 
+#include "platform/byte_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -37,13 +39,14 @@ struct RecordFile {
 
 namespace {
 
-std::string g_error;
-
 bool fail(const std::string& reason) {
-  g_error = reason;
+  note_file_error(reason);
   return false;
 }
-bool fail_errno() { return fail(std::strerror(errno)); }
+bool fail_errno() {
+  note_file_error(errno);
+  return false;
+}
 
 const char* kind_of(mode_t mode) {
   if (S_ISDIR(mode)) return "a directory";
@@ -106,8 +109,6 @@ bool flush_pending(RecordFile* f) {
 bool not_regular(const std::string& what) { return fail("is not a regular file (" + what + ")"); }
 
 }  // namespace
-
-const std::string& file_error() { return g_error; }
 
 FileKind file_kind(const std::string& path, std::string* what) {
   struct stat st;
@@ -277,7 +278,7 @@ bool remove_regular_file(const std::string& path) {
   struct stat st;
   if (lstat(path.c_str(), &st) != 0) return fail_errno();
   if (!S_ISREG(st.st_mode)) return not_regular(kind_of(st.st_mode));
-  return unlink(path.c_str()) == 0 || fail_errno();
+  return erase_file(path);
 }
 
 bool same_file(const std::string& a, const std::string& b) {

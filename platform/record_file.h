@@ -4,29 +4,28 @@
 //
 // A record file has a position (a record number) that reads and writes move on by one.
 // Reads take a whole record or fail; a record cut short at the end of the file does not
-// read. `record_file_write` puts a whole record at the position in one system call,
-// checks that all of it went out and flushes it to the disk before it returns, so a
-// failed or interrupted write never leaves part of a record behind (an append that
-// fails is cut back off the file). `record_file_write_buffered` is the fast path for
+// read. `record_file_write` puts a whole record at the position, checks that all of it
+// went out and flushes it to the disk before it returns, so a failed or interrupted
+// write never leaves part of a record behind (an append that fails is cut back off the
+// file). `record_file_write_buffered` is the fast path for
 // building a new file front to back: it keeps records in memory until `record_file_sync`,
 // the close or any other use of the file writes them out (the sync and the close also
 // flush them to the disk).
 // Only regular files open as record files.
 //
-// Every service here that fails leaves the reason in `file_error`, in the system's words
-// ("No space left on device", "Permission denied") or as what was found ("is not a regular
-// file (a directory)", "the last record is cut short").
+// Every service here that fails leaves the reason in `file_error` (platform/byte_file.h),
+// in the system's words ("No space left on device", "Permission denied") or as what was
+// found ("is not a regular file (a directory)", "the last record is cut short").
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "platform/byte_file.h"
+
 namespace pc {
 
 struct RecordFile;
-
-// Why the last file service that failed did (kept until the next failure).
-const std::string& file_error();
 
 // What is at `path`: nothing of that name, a regular file (or a link to one), or anything
 // else, which `what` then names ("a directory", "a FIFO", "a device", "a socket", "a

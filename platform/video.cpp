@@ -68,7 +68,14 @@ void Video::set_text_mode() {
   for (auto& row : text)
     for (auto& c : row) c = TextCell{};
   cursor_row = cursor_col = 0;
+  blink = true;
   touch();
+}
+
+void video_bios_set_blink(uint8_t bl) {
+  if (bl > 1) return;
+  g_video.blink = bl == 1;
+  g_video.touch();
 }
 
 void Video::set_graphics_mode() {

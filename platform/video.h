@@ -33,7 +33,9 @@ struct Video {
   int visual_page = 0, active_page = 0;
   uint64_t generation = 0;
 
-  void set_text_mode();                  // mode 3: blank cells in attribute 07, cursor home
+  // Mode 3: blank cells in attribute 07, cursor home, blinking on (a mode set programs
+  // the attribute controller afresh, as the BIOS does).
+  void set_text_mode();
   void set_graphics_mode();              // 640x350x16: both pages cleared to colour 0
   void touch() { ++generation; }
   // The cell at 1-based (row, col); out-of-range positions are ignored by put/get.
@@ -44,6 +46,11 @@ struct Video {
 };
 
 Video& video();
+
+// Video BIOS interrupt 10h, AX = 1003h: BL = 0 switches the text screen to 16 background
+// colours (attribute bit 7 brightens the background), BL = 1 back to blinking. Other
+// values of BL are ignored, as the BIOS does.
+void video_bios_set_blink(uint8_t bl);
 
 // Unicode code point of a code page 437 byte (0 shows as a blank).
 uint32_t cp437_to_unicode(uint8_t ch);

@@ -1,7 +1,6 @@
 // The help file loader: finds PATCHKIT.HLP-style files and turns their bytes into a
 // HelpRec, checking every length, offset, kind and cross reference on the way, so that no
 // file can make the viewer read outside what it holds.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/byte_file.h"
 #include "platform/kit/help.h"
 #include "platform/kit/kit_help_data.h"
 #include "platform/kit/kit_help_format.h"
@@ -53,10 +53,7 @@ bool is_file(const std::string& path) {
 }
 
 std::string exe_dir() {
-  char buf[4096];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return {};
-  std::string p(buf, size_t(n));
+  std::string p = pc::own_program_file();
   size_t slash = p.rfind('/');
   return slash == std::string::npos ? std::string() : p.substr(0, slash);
 }

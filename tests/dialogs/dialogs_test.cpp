@@ -13,32 +13,12 @@
 #include "platform/kit/window.h"
 #include "platform/video.h"
 #include "store/namelist.h"
+#include "support/answering_backend.h"
 #include "support/text_picture.h"
 
 namespace {
-struct AnsweringBackend : pc::Backend {
-  std::vector<uint16_t> answers;
-  std::vector<testsupport::TextPicture> pictures;   // one at each wait for a key
-  uint64_t ms = 0;
-  void poll_input() override {
-    if (pc::keys_waiting() || answers.empty()) return;
-    pictures.push_back(testsupport::TextPicture::of_screen());
-    pc::push_key(answers.front());
-    answers.erase(answers.begin());
-  }
-  bool input_exhausted() override { return answers.empty(); }
-  void wait_event(unsigned m) override { ms += m ? m : 1; }
-  uint64_t now_ms() override { return ms; }
-  void delay(unsigned m) override { ms += m; }
-};
-
-AnsweringBackend* answer_with(std::vector<uint16_t> keys) {
-  auto b = std::make_unique<AnsweringBackend>();
-  b->answers = std::move(keys);
-  AnsweringBackend* raw = b.get();
-  pc::set_backend(std::move(b));
-  return raw;
-}
+using testsupport::AnsweringBackend;
+using testsupport::answer_with;
 
 using Picture = testsupport::TextPicture;
 

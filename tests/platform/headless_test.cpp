@@ -133,6 +133,25 @@ TEST(ScreenPng, BlinkAndIntensityAndThePointer) {
   EXPECT_EQ(pic.px[14 + 5][3], 0);
   EXPECT_TRUE(pc::screen_blinks());
 
+  // The video BIOS call 1003h switches between the two (BL 0: bright backgrounds); a
+  // text mode set turns blinking back on.
+  const uint64_t generation = pc::video().generation;
+  pc::video_bios_set_blink(0);
+  EXPECT_GT(pc::video().generation, generation);   // a window draws the screen again
+  pc::render_screen(pic, pc::BlinkPhase{false, true});
+  EXPECT_EQ(pic.px[0][0], 12);
+  EXPECT_EQ(pic.px[14 + 5][3], 15);                // no longer blinking
+  pc::video_bios_set_blink(2);                     // not a value of the call: ignored
+  EXPECT_FALSE(pc::video().blink);
+  pc::video_bios_set_blink(1);
+  pc::render_screen(pic, pc::BlinkPhase{});
+  EXPECT_EQ(pic.px[0][0], 4);
+  pc::video_bios_set_blink(0);
+  pc::video().set_text_mode();
+  EXPECT_TRUE(pc::video().blink);
+  pc::video().put(1, 1, ' ', 0xC0);
+  pc::video().put(2, 1, 0xDB, 0x8F);
+
   // the text pointer inverts its 8x8 driver cell: x 20, y 20 is column 3, row 3
   pc::mouse_hw_move_to(20, 20);
   pc::video().put(3, 3, ' ', 0x17);

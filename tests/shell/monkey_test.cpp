@@ -2,6 +2,7 @@
 // of its own ways (Exit, an abort it chose, or the script running out), never by a crash.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "support/support.h"
@@ -30,15 +31,19 @@ std::string random_script(unsigned seed, int steps) {
 
 TEST(Monkey, RandomInputNeverCrashesTheProgram) {
   int ran_out = 0;
+  // Random keys may reach Options > Save, which rewrites the program: run a copy.
+  const std::string bin = testsupport::make_temp_dir("monkey-bin");
+  const std::string exe = testsupport::copy_of_program(bin);
   for (unsigned seed = 1; seed <= 24; ++seed) {
     std::string dir = testsupport::make_temp_dir("monkey");
     testsupport::write_file(dir + "/PATCHKIT.TIM", "");
     testsupport::write_file(dir + "/PATCHKIT.TON", "");
-    auto r = testsupport::run_patchkit(dir, random_script(seed, 400));
+    auto r = testsupport::run_program(exe, dir, random_script(seed, 400));
     EXPECT_TRUE(r.exit_code == 0 || r.exit_code == 3 || r.exit_code == 70)
         << "seed " << seed << " exit " << r.exit_code << "\n" << r.err << r.screen;
     ran_out += r.exit_code == 70;
   }
   // Most runs go through the whole script rather than leaving early by Exit.
   EXPECT_GE(ran_out, 12);
+  std::filesystem::remove_all(bin);
 }

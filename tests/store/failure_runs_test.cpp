@@ -120,8 +120,8 @@ TEST(FailureRuns, ReadOnlyLibraryFilesAreReportedWithTheirReasonAtStartUp) {
     chmod(dir.c_str(), 0777);   // the run's own files are written by that user
     const bool root = geteuid() == 0;
     if (root && system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "no setpriv to leave root";
-    auto r = run_patchkit(dir, "key e\n", "",
-                          root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "");
+    auto r = testsupport::run_program(PATCHKIT_EXE, dir, "key e\n", "",
+                                      root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find(timbre_error + "Permission denied\n"), std::string::npos) << r.err;
     fs::remove_all(dir);

@@ -35,9 +35,14 @@ std::string read_file(const std::string& path) {
 }
 
 RunResult run_patchkit(const std::string& dir, const std::string& script,
-                       const std::string& extra_args, const std::string& prefix) {
+                       const std::string& extra_args) {
+  return run_program(PATCHKIT_EXE, dir, script, extra_args);
+}
+
+RunResult run_program(const std::string& exe, const std::string& dir, const std::string& script,
+                      const std::string& extra_args, const std::string& prefix) {
   write_file(dir + "/run.script", script);
-  std::string cmd = "cd '" + dir + "' && " + prefix + " '" + PATCHKIT_EXE +
+  std::string cmd = "cd '" + dir + "' && " + prefix + " '" + exe +
                     "' --headless --script run.script --exit-screen exit.txt " + extra_args +
                     " >stdout.txt 2>stderr.txt </dev/null";
   fs::remove(dir + "/exit.txt");
@@ -48,6 +53,15 @@ RunResult run_patchkit(const std::string& dir, const std::string& script,
   r.err = read_file(dir + "/stderr.txt");
   r.out = read_file(dir + "/stdout.txt");
   return r;
+}
+
+std::string copy_of_program(const std::string& dir) {
+  const fs::path built = PATCHKIT_EXE;
+  const std::string exe = dir + "/" + built.filename().string();
+  fs::copy_file(built, exe, fs::copy_options::overwrite_existing);
+  fs::copy_file(built.parent_path() / "PATCHKIT.HLP", dir + "/PATCHKIT.HLP",
+                fs::copy_options::overwrite_existing);
+  return exe;
 }
 
 std::string screen_line(const std::string& screen, int row) {

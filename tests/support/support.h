@@ -17,10 +17,17 @@ std::string make_temp_dir(const std::string& tag);
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
 
-// Runs `patchkit --headless --script <script> --exit-screen <file> <extra_args>` in `dir`;
-// `prefix` comes before the program (`setpriv ...` to run it as another user).
+// Runs `patchkit --headless --script <script> --exit-screen <file> <extra_args>` in `dir`.
 RunResult run_patchkit(const std::string& dir, const std::string& script,
-                       const std::string& extra_args = "", const std::string& prefix = "");
+                       const std::string& extra_args = "");
+// The same with another executable (a copy of patchkit), its command line preceded by
+// `prefix` (for instance a command that runs it as another user).
+RunResult run_program(const std::string& exe, const std::string& dir, const std::string& script,
+                      const std::string& extra_args = "", const std::string& prefix = "");
+
+// A copy of the built program (with its help file beside it) in `dir`: its path. Runs that
+// may reach Options > Save use one, as Save rewrites the program it runs from.
+std::string copy_of_program(const std::string& dir);
 
 // Line `row` (1..25) of a screen text.
 std::string screen_line(const std::string& screen, int row);

@@ -1,0 +1,104 @@
+// PTKEDIT_KEYS, the on-screen keyboard: entered from the edit loop when the pointer
+// comes onto the keys. It writes the working tone (or timbre) into part 1's temporary
+// area, then plays notes on MIDI channel 1 while the left button is held, one note at a
+// time: sliding onto another key ends the note before the next starts, letting go of
+// the button ends it, and so do leaving the keys upwards, the right button and F1 (which
+// shows the keyboard's help). The routine returns when the pointer leaves the keys
+// upwards or the right button is down, with no note sounding.
+//
+// The notes' velocity is the setting VELOCITY, at most 127 on the wire; while it is 0
+// no note-on is sent (the D10 would play nothing), the note-offs still are. A note
+// message that cannot be sent is reported once and the routine returns.
+#include <algorithm>
+
+#include "device/ptkint.h"
+#include "dialogs/graph_state.h"
+#include "editors/ptkedit.h"
+#include "platform/keyboard.h"
+#include "platform/kit/window.h"
+#include "screens/egamouse.h"
+#include "screens/ptkmouse.h"
+#include "help/ptkhelp.h"
+#include "store/settings.h"
+
+namespace ptk {
+
+uint8_t NOTE_PLAY[3] = {0x90, 0, 0};
+
+namespace {
+constexpr uint16_t TONE_KEYS_TOPIC = 95, TIMBRE_KEYS_TOPIC = 96;
+constexpr int LOWEST_NOTE = 24;
+
+bool sounding() { return NOTE_PLAY[2] != 0; }
+
+bool send_note() {
+  const PtkintResult r = PTKINT_SEND(3, NOTE_PLAY);
+  if (r == PtkintResult::OK) return true;
+  NOTE_PLAY[2] = 0;
+  PTKINT_REPORT(r);
+  return false;
+}
+
+bool note_off() {
+  NOTE_PLAY[2] = 0;
+  return send_note();
+}
+
+void keys_help() {
+  GRAPH_HELP = GRAPH_TYPE == T_GRAPH_TYPE::G_TONE ? TONE_KEYS_TOPIC : TIMBRE_KEYS_TOPIC;
+  PTKHELP_HELP(0, nullptr, GRAPH_HELP);
+}
+
+// F1 ends the note (a note-off whether or not one sounds) and shows help; any other key
+// is dropped. False when the note-off could not be sent.
+bool read_key() {
+  if (!kit::KEYPRESSED()) return true;
+  WD = kit::READKEYWORD();
+  if (WD != pc::keys::F1) return true;
+  if (!note_off()) return false;
+  keys_help();
+  return true;
+}
+
+// The left button is down at (x, y). False when a message could not be sent.
+bool play_at(uint16_t x, uint16_t y) {
+  x = std::clamp<uint16_t>(x, 8, 633);
+  const uint8_t note = uint8_t(PTKEDIT_KEY_AT(x, y) + LOWEST_NOTE);
+  if (note == NOTE_PLAY[1] && sounding()) return true;   // the key is held
+  if (sounding() && !note_off()) return false;
+  NOTE_PLAY[1] = note;
+  const uint8_t velocity = std::min<uint8_t>(SETTINGS.VELOCITY, 127);
+  if (velocity == 0) return true;
+  NOTE_PLAY[2] = velocity;
+  return send_note();
+}
+
+bool write_working_record() {
+  return GRAPH_TYPE == T_GRAPH_TYPE::G_TONE ? PTKINT_WRITE_TONE_TEMP(0, TONE)
+                              : PTKINT_WRITE_TIMBRE_TEMP(0, TIMBRE);
+}
+}  // namespace
+
+void PTKEDIT_KEYS(P_MOUSE_2) {
+  SHOWMOUSE();
+  bool ok = write_working_record();   // a failed write has been reported
+  while (ok) {
+    ok = read_key();
+    if (!ok) break;
+    uint16_t x = 0, y = 0;
+    const uint16_t stat = MOUSEPOSITION(x, y);
+    if (y < 319 || (stat & BUTTON::RIGHT)) {
+      note_off();
+      break;
+    }
+    if (!(stat & BUTTON::LEFT) && sounding()) {
+      ok = note_off() && read_key();
+      continue;
+    }
+    if (stat & BUTTON::LEFT) ok = play_at(x, y);
+  }
+  NOTE_PLAY[2] = 0;
+  HIDEMOUSE();
+}
+
+}  // namespace ptk

@@ -1,0 +1,181 @@
+// Byte files over POSIX file descriptors, the copy-beside service and the program's own
+// file (the link /proc/self/exe, which names the file the program was started from).
+#include "platform/byte_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/record_file.h"
+
+namespace pc {
+
+struct ByteFile {
+  int fd = -1;
+  int64_t pos = 0;
+};
+
+namespace {
+std::string g_error;
+int g_fail_write_in = 0;
+
+bool fail(int err) {
+  g_error = std::strerror(err ? err : EIO);
+  return false;
+}
+
+// All of `len` bytes to `fd` at `off`; false on any failure, a short write included.
+bool write_all(int fd, const uint8_t* p, size_t len, int64_t off) {
+  while (len > 0) {
+    ssize_t n = pwrite(fd, p, len, off);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
+    p += n;
+    len -= size_t(n);
+    off += n;
+  }
+  return true;
+}
+
+int open_regular(const std::string& path, int flags) {
+  int fd = open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) {
+    fail(errno);
+    return -1;
+  }
+  struct stat st;
+  int err = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR
+                                          : !S_ISREG(st.st_mode) ? EINVAL : 0;
+  if (err) {
+    fail(err);
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Copies the whole of `from` into `to`; false on any failure.
+bool copy_bytes(int from, int to) {
+  std::vector<uint8_t> buf(256 * 1024);
+  int64_t off = 0;
+  for (;;) {
+    ssize_t n = pread(from, buf.data(), buf.size(), off);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
+    if (n == 0) return true;
+    if (!write_all(to, buf.data(), size_t(n), off)) return false;
+    off += n;
+  }
+}
+}  // namespace
+
+ByteFile* byte_file_open(const std::string& path, bool writable) {
+  int fd = open_regular(path, writable ? O_RDWR : O_RDONLY);
+  if (fd < 0) return nullptr;
+  auto* f = new ByteFile;
+  f->fd = fd;
+  return f;
+}
+
+bool byte_file_close(ByteFile*& f) {
+  if (!f) return false;
+  bool ok = close(f->fd) == 0 || fail(errno);
+  delete f;
+  f = nullptr;
+  return ok;
+}
+
+int64_t byte_file_size(ByteFile* f) {
+  struct stat st;
+  if (!f) return -1;
+  if (fstat(f->fd, &st) != 0) return fail(errno), -1;
+  return int64_t(st.st_size);
+}
+
+bool byte_file_seek(ByteFile* f, int64_t pos) {
+  if (!f || pos < 0) return fail(EINVAL);
+  f->pos = pos;
+  return true;
+}
+
+int64_t byte_file_read(ByteFile* f, void* buf, size_t n) {
+  if (!f) return fail(EBADF), -1;
+  size_t got = 0;
+  auto* p = static_cast<uint8_t*>(buf);
+  while (got < n) {
+    ssize_t r = pread(f->fd, p + got, n - got, f->pos + int64_t(got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return fail(errno), -1;
+    if (r == 0) break;
+    got += size_t(r);
+  }
+  f->pos += int64_t(got);
+  return int64_t(got);
+}
+
+int64_t byte_file_write(ByteFile* f, const void* buf, size_t n) {
+  if (!f) return fail(EBADF), -1;
+  if (g_fail_write_in > 0 && --g_fail_write_in == 0) return fail(EIO), -1;
+  if (!write_all(f->fd, static_cast<const uint8_t*>(buf), n, f->pos)) return -1;
+  f->pos += int64_t(n);
+  return int64_t(n);
+}
+
+bool byte_file_sync(ByteFile* f) { return f && (fsync(f->fd) == 0 || fail(errno)); }
+
+std::string copy_beside(const std::string& path) {
+  int from = open_regular(path, O_RDONLY);
+  if (from < 0) return "";
+  PathParts parts = split_path(path);
+  std::string name = parts.dir + "." + parts.name + parts.ext + ".XXXXXX";
+  std::vector<char> templ(name.begin(), name.end());
+  templ.push_back('\0');
+  int to = mkostemp(templ.data(), O_CLOEXEC);   // made with the owner's rights only
+  if (to < 0) {
+    fail(errno);
+    close(from);
+    return "";
+  }
+  std::string copy = templ.data();
+  bool ok = copy_bytes(from, to) && (fsync(to) == 0 || fail(errno));
+  close(from);
+  if (close(to) != 0 && ok) ok = fail(errno);
+  if (!ok) {
+    const std::string reason = g_error;
+    unlink(copy.c_str());
+    g_error = reason;
+    return "";
+  }
+  return copy;
+}
+
+bool erase_file(const std::string& path) { return unlink(path.c_str()) == 0 || fail(errno); }
+
+std::string own_program_file() {
+  std::vector<char> buf(PATH_MAX + 1);
+  ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n < 0) return fail(errno), "";
+  if (size_t(n) >= buf.size() - 1) return fail(ENAMETOOLONG), "";
+  std::string path(buf.data(), size_t(n));
+  // Once the file has been replaced (by an earlier save of this run), the link names
+  // the old file as "PATH (deleted)"; the program's file is what now has that name.
+  const std::string deleted = " (deleted)";
+  if (path.size() > deleted.size() &&
+      path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0 &&
+      access(path.c_str(), F_OK) != 0)
+    path.resize(path.size() - deleted.size());
+  return path;
+}
+
+const std::string& file_error() { return g_error; }
+
+void note_file_error(int err) { fail(err); }
+void note_file_error(const std::string& reason) { g_error = reason; }
+
+void test_fail_byte_file_write(int nth) { g_fail_write_in = nth; }
+
+}  // namespace pc

@@ -1,0 +1,52 @@
+// Files of single bytes on the host file system, the running program's own file, and the
+// copy-beside service that lets a file be changed without ever being half written: copy
+// it beside itself, change the copy, then put the copy in its place with replace_file
+// (platform/record_file.h). The program's modules reach such files only through here.
+//
+// Every call that fails leaves the system's reason for the failure in file_error().
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace pc {
+
+struct ByteFile;
+
+// Opens a regular file for reading, or for reading and writing; nullptr on failure.
+ByteFile* byte_file_open(const std::string& path, bool writable);
+// Closes the file (the handle is freed and set to nullptr either way); false when the
+// close reported a failure.
+bool byte_file_close(ByteFile*& f);
+int64_t byte_file_size(ByteFile* f);                 // -1 on failure
+bool byte_file_seek(ByteFile* f, int64_t pos);       // false for a negative position
+// Reads up to `n` bytes at the position and moves on by what was read: the count read
+// (short at the end of the file), -1 on failure.
+int64_t byte_file_read(ByteFile* f, void* buf, size_t n);
+// Writes `n` bytes at the position and moves on: the count written, -1 on failure.
+int64_t byte_file_write(ByteFile* f, const void* buf, size_t n);
+bool byte_file_sync(ByteFile* f);                    // flushes the file to the disk
+
+// A new file beside `path` (same directory, a name of its own that no other file has)
+// holding the same bytes, flushed to the disk; its name, or "" on failure (nothing is
+// left behind then). Its access rights are the owner's until replace_file gives it those
+// of the file it replaces.
+std::string copy_beside(const std::string& path);
+bool erase_file(const std::string& path);
+
+// The file the running program was started from, as the operating system knows it
+// (not a name in the current directory); "" when the system cannot tell.
+std::string own_program_file();
+
+// The system's reason for the last failure of a call of this service.
+const std::string& file_error();
+
+// For the other file services of the platform: records `err` (or a reason in words of
+// the service's own, such as "the last record is cut short") as the last failure.
+void note_file_error(int err);
+void note_file_error(const std::string& reason);
+
+// Tests: the n-th byte_file_write from now (1 = the next) fails; 0 = never.
+void test_fail_byte_file_write(int nth);
+
+}  // namespace pc

@@ -1,0 +1,96 @@
+// The edit loop; see ptkmouse.h.
+#include "screens/ptkmouse.h"
+
+#include "dialogs/ptkcom.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/kit/text.h"
+#include "platform/kit/window.h"
+#include "screens/egamouse.h"
+#include "screens/graftext.h"
+#include "screens/registry.h"
+#include "help/ptkhelp.h"
+#include "store/settings.h"
+
+namespace ptk {
+
+uint16_t WD = 0;
+
+namespace {
+constexpr uint16_t TONE_SCREEN_TOPIC = 6, TIMBRE_SCREEN_TOPIC = 81;
+
+void whole_screen_range() { SETMOUSEXY(1, 1, 640, 350); }
+
+void help_for(P_MOUSE_1 area) {
+  GRAPH_HELP = area ? area->HELP : GRAPH_TYPE == T_GRAPH_TYPE::G_TONE ? TONE_SCREEN_TOPIC : TIMBRE_SCREEN_TOPIC;
+  PTKHELP_HELP(0, nullptr, GRAPH_HELP);
+}
+}  // namespace
+
+void draw_description(const char* TEXT) {
+  GTXTSOL(0, 208, SETTINGS.COLOR_MG_BG, SETTINGS.COLOR_MG_DESC, 14, FONT14,
+          kit::CENTER(TEXT, 80));
+}
+
+void clear_description() {
+  pc::SETVIEWPORT(0, 208, 639, 221, true);
+  pc::CLEARVIEWPORT();
+  pc::SETVIEWPORT(0, 0, pc::GETMAXX(), pc::GETMAXY(), true);
+}
+
+void PTKMOUSE_LOC(uint16_t MX, uint16_t MY, P_MOUSE_1& MOUSE_1) {
+  MOUSE_1 = MICE_1;
+  while (MOUSE_1 && !MOUSE_1->POINT.contains(int16_t(MX), int16_t(MY))) MOUSE_1 = MOUSE_1->NEXT;
+}
+
+bool PTKMOUSE_CHECK(uint16_t X, uint16_t Y, P_MOUSE_1 MOUSE_1) {
+  P_MOUSE_2 f = MOUSE_1->ENTRIES;
+  while (f && !f->POINT.contains(int16_t(X), int16_t(Y))) f = f->NEXT;
+  if (!f || !f->RTN) return false;
+  HIDEMOUSE();
+  f->RTN(f);
+  SHOWMOUSE();
+  whole_screen_range();
+  SETMOUSEPOSITION(X, Y);
+  return true;
+}
+
+void PTKMOUSE_IT() {
+  whole_screen_range();
+  SETMOUSEPOSITION(300, 175);
+  uint16_t count = 0, mx = 0, my = 0;
+  MOUSERELEASE(0, count, mx, my);   // clicks made before the screen was up are dropped
+  P_MOUSE_1 old = nullptr, area = nullptr;
+  uint16_t stat = 0;
+  do {
+    SHOWMOUSE();
+    stat = MOUSERELEASE(0, count, mx, my);
+    if (count == 0) stat = MOUSEPOSITION(mx, my);
+    PTKMOUSE_LOC(mx, my, area);
+    if (area != old) {
+      old = area;
+      HIDEMOUSE();
+      if (area) {
+        draw_description(area->DESC);
+        if (!area->ENTRIES && RPTKEDIT_KEYS) RPTKEDIT_KEYS(nullptr);
+      } else {
+        clear_description();
+      }
+    }
+    if (count > 0 && area && PTKMOUSE_CHECK(mx, my, area)) old = nullptr;
+    if (kit::KEYPRESSED()) {
+      WD = kit::READKEYWORD();
+      if (WD == pc::keys::F1) {
+        help_for(area);
+        old = nullptr;
+      }
+    }
+  } while (!(stat & BUTTON::RIGHT));
+  // The screen ends on the press of the right button. Its release is waited for and
+  // dropped, so that it does not answer the dialog that comes next.
+  while (MOUSEPOSITION(mx, my) & BUTTON::RIGHT) {
+  }
+  MOUSERELEASE(1, count, mx, my);
+}
+
+}  // namespace ptk
