@@ -18,10 +18,7 @@
 #include "store_fixture.h"
 
 using namespace storetest;
-using testsupport::make_temp_dir;
-using testsupport::read_file;
-using testsupport::run_patchkit;
-using testsupport::write_file;
+using namespace testsupport;
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,15 +52,6 @@ void link_library(const std::string& dir, const std::string& lib_dir) {
   for (const char* name : {"/PATCHKIT.TON", "/PATCHKIT.TIM"}) fs::create_symlink(lib_dir + name, dir + name);
 }
 
-// Tones > Read > Internal, tones i 1 to i LAST.
-std::string read_internal_tones(int last) {
-  std::string s = "key t\nkey r\nkey i\n";
-  for (int i = 0; i < 8; ++i) s += "key Down\n";
-  s += "key Enter\n";
-  for (int i = 1; i < last; ++i) s += "key Right\n";
-  return s + "key Enter\nkey Esc\nkey Esc\n";
-}
-
 TEST(FailureRuns, AFullDiskStopsARangeReadSayingWhyAndHowManyWereStored) {
   const std::string dir = make_temp_dir("full"), lib = dir + "/fs";
   fs::create_directory(lib);
@@ -78,7 +66,7 @@ TEST(FailureRuns, AFullDiskStopsARangeReadSayingWhyAndHowManyWereStored) {
   fill_up(lib);
   link_library(dir, lib);
 
-  auto r = run_patchkit(dir, read_internal_tones(5));
+  auto r = run_patchkit(dir, read_tones_steps(1, 5) + "key Esc\n");
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_NE(r.err.find("PTKCOM 2 - write error for tone db: PATCHKIT.TON: No space left on "
                        "device. 2 tones of the range were stored before it.\n"),
@@ -120,7 +108,7 @@ TEST(FailureRuns, ReadOnlyLibraryFilesAreReportedWithTheirReasonAtStartUp) {
     chmod(dir.c_str(), 0777);   // the run's own files are written by that user
     const bool root = geteuid() == 0;
     if (root && system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "no setpriv to leave root";
-    auto r = testsupport::run_program(PATCHKIT_EXE, dir, "key e\n", "",
+    auto r = run_program(PATCHKIT_EXE, dir, "key e\n", "",
                                       root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find(timbre_error + "Permission denied\n"), std::string::npos) << r.err;

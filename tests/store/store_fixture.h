@@ -71,6 +71,17 @@ inline void clear_field(int len = 80) {
   for (int i = 0; i < len; ++i) key(pc::keys::BACKSPACE);
 }
 
+// Script steps of Tones > Read > Internal, tones i FIRST to i LAST (one row of the pick
+// lists), from the menu bar and back to it.
+inline std::string read_tones_steps(int first, int last) {
+  std::string s = "key t\nkey r\nkey i\n";
+  for (int i = 0; i < 8; ++i) s += "key Down\n";   // a 1 to i 1
+  for (int i = 1; i < first; ++i) s += "key Right\n";
+  s += "key Enter\n";
+  for (int i = first; i < last; ++i) s += "key Right\n";
+  return s + "key Enter\nkey Esc\n";
+}
+
 // A library directory of its own for each test; the settings point into it and are put
 // back, the files closed and the lists freed afterwards.
 class LibraryTest : public ::testing::Test {

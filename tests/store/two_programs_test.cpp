@@ -13,26 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/support.h"
+#include "store_fixture.h"
 
-using testsupport::make_temp_dir;
-using testsupport::read_file;
-using testsupport::run_patchkit;
-using testsupport::write_file;
+using namespace storetest;
+using namespace testsupport;
 namespace fs = std::filesystem;
 
 namespace {
 
-// Tones > Read > Internal, tones i FIRST to i LAST (one row of the pick lists), from the
-// menu bar and back to it.
-std::string read_tones(int first, int last) {
-  std::string s = "key t\nkey r\nkey i\n";
-  for (int i = 0; i < 8; ++i) s += "key Down\n";   // a 1 to i 1
-  for (int i = 1; i < first; ++i) s += "key Right\n";
-  s += "key Enter\n";
-  for (int i = first; i < last; ++i) s += "key Right\n";
-  return s + "key Enter\nkey Esc\n";
-}
 const std::string RELEASE = "key m\nkey Enter\nkey Esc\n";   // Misc > Release
 const std::string HOLD = "screen ready.fifo\nscreen hold.fifo\n";
 
@@ -92,11 +80,11 @@ TEST(TwoPrograms, TheSecondStopsAndTheFirstStoresEverySound) {
     const char* what;
     std::string before_hold;
   } cases[] = {
-      {"reading", read_tones(1, 3)},
-      {"after a Release", read_tones(1, 3) + RELEASE},   // the files replaced, the lock held
+      {"reading", read_tones_steps(1, 3)},
+      {"after a Release", read_tones_steps(1, 3) + RELEASE},   // the files replaced, the lock held
   };
   for (const auto& c : cases) {
-    const std::string after_hold = read_tones(4, 5) + "key Esc\n";
+    const std::string after_hold = read_tones_steps(4, 5) + "key Esc\n";
     const std::string alone = empty_library("alone");
     ASSERT_EQ(run_patchkit(alone, c.before_hold + after_hold).exit_code, 0) << c.what;
 
@@ -104,7 +92,7 @@ TEST(TwoPrograms, TheSecondStopsAndTheFirstStoresEverySound) {
     const pid_t first = start_first(dir, c.before_hold + HOLD + after_hold);
     ASSERT_TRUE(take_page(dir + "/ready.fifo", first)) << c.what << read_file(dir + "/first.err");
     const std::string tones_then = read_file(dir + "/PATCHKIT.TON");
-    auto second = run_patchkit(dir, read_tones(7, 9) + "key Esc\n");
+    auto second = run_patchkit(dir, read_tones_steps(7, 9) + "key Esc\n");
     EXPECT_EQ(second.exit_code, 76) << c.what << second.err;
     EXPECT_NE(second.err.find("PTKINIT 8 - Library in use by another program: " +
                               fs::canonical(dir).string() + "\n"),
@@ -124,11 +112,11 @@ TEST(TwoPrograms, TheSecondStopsAndTheFirstStoresEverySound) {
 
 TEST(TwoPrograms, AKilledProgramLeavesTheLibraryFree) {
   const std::string dir = empty_library("killed");
-  const pid_t first = start_first(dir, read_tones(1, 2) + HOLD + "key Esc\n");
+  const pid_t first = start_first(dir, read_tones_steps(1, 2) + HOLD + "key Esc\n");
   ASSERT_TRUE(take_page(dir + "/ready.fifo", first)) << read_file(dir + "/first.err");
   kill(first, SIGKILL);
   exit_code_of(first);
-  auto next = run_patchkit(dir, read_tones(3, 3) + "key Esc\n");
+  auto next = run_patchkit(dir, read_tones_steps(3, 3) + "key Esc\n");
   EXPECT_EQ(next.exit_code, 0) << next.err;
   EXPECT_EQ(read_file(dir + "/PATCHKIT.TON").size(), 3u * 247);
   fs::remove_all(dir);
