@@ -1,5 +1,6 @@
 // PTKEDIT_INIT: the registry of edit routines filled with this module's editors.
 #include "editors/ptkedit.h"
+#include "editors/ptkedit_sections.h"
 #include "screens/registry.h"
 
 namespace ptk {
@@ -34,6 +35,15 @@ void PTKEDIT_INIT() {
   RPTKEDIT_MUTE_1 = PTKEDIT_MUTE_1;
   RPTKEDIT_MUTE_2 = PTKEDIT_MUTE_2;
   RPTKEDIT_MUTE_3 = PTKEDIT_MUTE_3;
+  RPTKEDIT_GRAPH_PITCH = PTKEDIT_GRAPH_PITCH;
+  RPTKEDIT_GRAPH_TV = PTKEDIT_GRAPH_TV;
+  RPTKEDIT_PITCH = PTKEDIT_PITCH;
+  RPTKEDIT_TV = PTKEDIT_TV;
+  RPTKEDIT_STRUCTURE = PTKEDIT_STRUCTURE;
+  RPTKEDIT_DRAW_STRUCTURE = PTKEDIT_DRAW_STRUCTURE;
+  RPTKEDIT_PICK_WAVES = PTKEDIT_PICK_WAVES;
+  RPTKEDIT_WAVEFORM = PTKEDIT_WAVEFORM;
+  RPTKEDIT_PCM = PTKEDIT_PCM;
 }
 
 }  // namespace ptk

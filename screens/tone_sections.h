@@ -14,4 +14,9 @@ void tone_structure_area(ScreenBuilder& b);           // the two structure pictu
 // partials, linked into the list after MOUSE_WAVE_START as their partials' kinds say.
 void tone_wave_section(ScreenBuilder& b);
 
+// Draws partial p's (0..3) wave values as WAVE_TYPE says: its synthesizer values (the
+// waveform name, the pulse width, the pulse-width velocity - 7) or its PCM text, each at
+// its column of the wave section, in COLOR_MG_DATA.
+void draw_wave_values(int p);
+
 }  // namespace ptk

@@ -2,11 +2,14 @@
 // the keyboard's MIDI messages, and every outcome of the save checked on the tone file.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <sstream>
 #include <vector>
 
 #include "store/records.h"
+#include "store/settings.h"
 #include "support/glyph_cells.h"
 #include "support/png_reader.h"
 #include "support/support.h"
@@ -293,4 +296,134 @@ TEST(ToneEdit, F1OnTheKeyboardEndsTheNoteAndShowsTheKeyboardsHelp) {
     if (m.rfind("90", 0) == 0) notes.push_back(m);
   EXPECT_EQ(notes, (std::vector<std::string>{"90 26 40", "90 26 00", "90 26 40", "90 26 00",
                                              "90 26 00"}));
+}
+
+namespace {
+// A tone whose bytes count up (i * 7 mod 101), so that a byte changed by mistake shows.
+T_TONE_RECORD counting_tone(const char* name) {
+  T_TONE_RECORD t = tone_named(name);
+  uint8_t* b = reinterpret_cast<uint8_t*>(&t);
+  for (size_t i = 10; i < 246; ++i) b[i] = uint8_t(i * 7 % 101);
+  return t;
+}
+
+// A release on column c of the large editor's strip, then a drag of (dx, dy) pixels
+// (50 mickeys are 8 pixels at the slow ratio) ended by a click.
+std::string column_drag(int c, int dx_px, int dy_px) {
+  const int x = 128 + 64 * c + 8;
+  std::string s = "click " + std::to_string(x) + " 192\nwait 10\n";
+  if (dx_px == 0 && dy_px == 0) return s;   // a column without a point
+  return s + "mickeys " + std::to_string(dx_px * 50 / 8) + " " + std::to_string(dy_px * 50 / 8) +
+         "\nwait 10\n" + CLICK_HERE;
+}
+
+std::string text_in_shot(const std::string& dir, const char* file, int x, int y,
+                         const std::string& text) {
+  const testsupport::Png shot = testsupport::read_png(dir + "/" + file);
+  if (!shot.ok) return "no picture";
+  return testsupport::text_cells_mismatch(testsupport::png_pixels(shot), x, y, 8, text,
+                                          ptk::SETTINGS.COLOR_MG_DATA, ptk::SETTINGS.COLOR_MG_BG);
+}
+}  // namespace
+
+TEST(ToneEdit, EnvelopeDragsInEveryColumnStoreOnlyTheirPointsBytes) {
+  struct Case {
+    const char* tag;
+    std::string open;       // a click on one partial's small graph
+    int partial;
+    size_t block;           // offset of the envelope in the partial
+    uint8_t start[9];
+    std::vector<std::array<int, 3>> drags;   // column, dx, dy in pixels (up is negative)
+    std::string close;
+    uint8_t stored[9];
+  };
+  const std::string rclick = "rclick 300 192\nwait 10\n" + end_screen("y");
+  // Held at the editor's close, the right button ends the screen as well.
+  const std::string held = "press right\nwait 10\nrelease right\nwait 10\nkey y\nwait 10\n"
+                           "key Esc\nkey Esc\n";
+  const Case cases[] = {
+      {"pitch", "click 240 238\nwait 10\n", 2, offsetof(ptk::T_PARTIAL_RECORD, P_ENV_TIME_1),
+       {10, 20, 30, 40, 50, 50, 50, 77, 50},
+       {{0, 4, -8}, {1, -12, 4}, {2, 12, -12}, {3, 100, 0}, {4, 0, 0}, {5, -4, 100}, {6, 0, 0}},
+       rclick, {0, 32, 100, 36, 58, 46, 62, 77, 0}},
+      {"tvf", "click 240 270\nwait 10\n", 2, offsetof(ptk::T_PARTIAL_RECORD, TVF_ENV_TIME_1),
+       {10, 20, 30, 77, 40, 50, 50, 77, 50},
+       {{0, 0, 0}, {1, 4, 4}, {2, -100, -100}, {3, 8, 8}, {4, 20, -12}, {5, 100, -4}, {6, 0, 0}},
+       rclick, {14, 0, 38, 77, 100, 46, 100, 77, 54}},
+      {"tva", "click 560 302\nwait 10\n", 4, offsetof(ptk::T_PARTIAL_RECORD, TVA_ENV_TIME_1),
+       {10, 20, 30, 77, 40, 50, 50, 77, 50},
+       {{0, 0, 0}, {1, 4, 4}, {2, -100, -100}, {3, 8, 8}, {4, 20, -12}, {5, 100, -4}, {6, 0, 0}},
+       held, {14, 0, 38, 77, 100, 46, 100, 77, 54}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    T_TONE_RECORD tone = counting_tone("Envelopes ");
+    uint8_t* block = reinterpret_cast<uint8_t*>(&tone.PARTIAL_X[c.partial - 1]) + c.block;
+    std::memcpy(block, c.start, 9);
+    std::string dir = library(std::string("edit-env-") + c.tag, {tone});
+    std::string script = edit(0) + c.open + "shot open.png\n";
+    for (const auto& d : c.drags) script += column_drag(d[0], d[1], d[2]);
+    auto r = run_patchkit(dir, script + c.close);
+    ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+    // The strip under the large graph: each point's time and level (pitch levels - 50).
+    const bool pitch = std::string(c.tag) == "pitch";
+    const char* levels[6] = {"  0", " 50", " 50", " 50", " 50", "  0"};
+    const char* times[6] = {"  0", " 10", " 20", " 30", " 20", " 40"};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(text_in_shot(dir, "open.png", 144 + 64 * i, 184, times[i]), "") << i;
+      EXPECT_EQ(text_in_shot(dir, "open.png", 144 + 64 * i, 194, pitch ? "  0" : levels[i]), "") << i;
+    }
+    auto tones = tones_of(dir);
+    ASSERT_EQ(tones.size(), 1u);
+    std::memcpy(block, c.stored, 9);
+    EXPECT_EQ(std::memcmp(&tone, &tones[0], sizeof tone), 0);
+    const uint8_t* saved = reinterpret_cast<const uint8_t*>(&tones[0].PARTIAL_X[c.partial - 1]) + c.block;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(saved[i], c.stored[i]) << "byte " << i;
+  }
+}
+
+TEST(ToneEdit, AStructureChoiceBringsThePartialsWaveSettingsOfTheirNewKinds) {
+  T_TONE_RECORD tone = tone_named("Structure ");
+  tone.PARTIAL_X[1].WG_WAVEFORM = 2;   // partial 2: a square wave, or bank 2 as PCM
+  std::string dir = library("edit-structure", {tone});
+  // Structure 4 for the first pair: partial 1 stays a synthesizer partial, partial 2
+  // becomes a PCM partial. Then its wave is dragged down by 8 and partial 1's waveform
+  // switched.
+  auto r = run_patchkit(dir, edit(0) + "click 80 170\nwait 10\nclick 400 50\nwait 10\n" +
+                                 "move 300 200\nwait 10\nshot structure.png\n" +
+                                 "click 200 145\nwait 10\nmickeys -50 0\nwait 10\n" + CLICK_HERE +
+                                 "click 20 135\nwait 10\n" + end_screen("y"));
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  EXPECT_EQ(text_in_shot(dir, "structure.png", 8, 131, "Square  "), "");
+  EXPECT_EQ(text_in_shot(dir, "structure.png", 88, 131, "  0"), "");
+  EXPECT_EQ(text_in_shot(dir, "structure.png", 128, 131, " -7"), "");
+  EXPECT_EQ(text_in_shot(dir, "structure.png", 8, 141, "2   1 Bass Drum - 1*"), "");
+  auto tones = tones_of(dir);
+  ASSERT_EQ(tones.size(), 1u);
+  tone.S_PARTIAL_1 = 4;
+  tone.PARTIAL_X[0].WG_WAVEFORM = 1;   // Sawtooth
+  tone.PARTIAL_X[1].WG_WAVEFORM = 0;   // bank 1, wave 121
+  tone.PARTIAL_X[1].WG_PCM_NO = 120;
+  EXPECT_EQ(std::memcmp(&tone, &tones[0], sizeof tone), 0);
+}
+
+TEST(ToneEdit, APcmDragFromTheLastWaveOfBankOneGoesOnInBankTwo) {
+  T_TONE_RECORD tone = tone_named("Pcm Waves ");
+  tone.S_PARTIAL_2 = 5;   // partials 3 and 4 are PCM partials
+  tone.PARTIAL_X[2].WG_PCM_NO = 127;
+  std::string dir = library("edit-pcm", {tone});
+  // 7 mickeys are one pixel at the slow ratio.
+  auto r = run_patchkit(dir, edit(0) + "click 400 135\nwait 10\nmickeys 7 0\nwait 10\n" +
+                                 "shot dragged.png\n" + CLICK_HERE + end_screen("y"));
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  const testsupport::Png shot = testsupport::read_png(dir + "/dragged.png");
+  ASSERT_TRUE(shot.ok);
+  EXPECT_EQ(testsupport::text_cells_mismatch(testsupport::png_pixels(shot), 328, 131, 8,
+                                             "2   1 Bass Drum - 1*", ptk::SETTINGS.COLOR_MG_DATA_EDIT,
+                                             ptk::SETTINGS.COLOR_MG_BG),
+            "");
+  auto tones = tones_of(dir);
+  ASSERT_EQ(tones.size(), 1u);
+  EXPECT_EQ(tones[0].PARTIAL_X[2].WG_WAVEFORM, 2);
+  EXPECT_EQ(tones[0].PARTIAL_X[2].WG_PCM_NO, 0);
 }

@@ -1,6 +1,6 @@
-// Random clicks, drags and keys on the tone screen, over a sound tone and a damaged one
-// (bytes 0 to 245 all 0xFF): the program never crashes, and the tone file always holds
-// whole records.
+// Random clicks, drags and keys on the tone screen, its envelope editors and structure
+// picker included, over a sound tone and a damaged one (bytes 0 to 245 all 0xFF): the
+// program never crashes, and the tone file always holds whole records.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -24,9 +24,15 @@ std::string random_steps(unsigned seed, int steps) {
     else if (r < 70) s += "move " + x + " " + y + "\n";
     else if (r < 78) s += std::string(rng() % 2 ? "press" : "release") + " left\n";
     else if (r < 80) s += "press right\nwait 10\nrelease right\n";
-    else if (r < 95) s += std::string("key ") + KEYS[rng() % (sizeof KEYS / sizeof *KEYS)] + "\n";
+    else if (r < 90) s += std::string("key ") + KEYS[rng() % (sizeof KEYS / sizeof *KEYS)] + "\n";
+    else if (r < 94) s += "click " + x + " " + std::to_string(223 + rng() % 95) + "\n";   // a graph
+    else if (r < 97) s += "click " + x + " " + std::to_string(160 + rng() % 30) + "\n";   // structure
     else s += "wait 10\n";
   }
+  // The envelope editor and the structure picker read no keys: the end of the script
+  // closes them (a click ends a drag or picks a structure, the right button closes the
+  // editor and ends the screen), so that the run ends when the script is used up.
+  for (int i = 0; i < 3; ++i) s += "click 320 192\npress right\nwait 10\nrelease right\n";
   return s;
 }
 }  // namespace

@@ -132,9 +132,10 @@ TEST_F(ToneScreen, KeyboardFrameAndTitle) {
 
 TEST_F(ToneScreen, TheListRunsFromTheLastAreaToTheFirstAndARedrawKeepsIt) {
   PTKGRAPH_DRAW_MAIN(DRAW_ALL);
-  // 27 panel rows, then keyboard, name, velocity, sustain, mute.
-  ASSERT_EQ(areas(), 32);
-  EXPECT_EQ(MICE_1->HELP, 37);   // mute, made last
+  // 27 panel rows, then keyboard, name, velocity, three graph rows, sustain, mute and
+  // structure, and after it the wave section: three synthesizer areas per partial.
+  ASSERT_EQ(areas(), 48);
+  EXPECT_EQ(MICE_1->HELP, 36);   // structure, made last
   P_MOUSE_1 first = MICE_1;
   while (first->NEXT) first = first->NEXT;
   EXPECT_EQ(first->HELP, 7);     // pitch coarse, made first
@@ -142,11 +143,11 @@ TEST_F(ToneScreen, TheListRunsFromTheLastAreaToTheFirstAndARedrawKeepsIt) {
   P_MOUSE_1 before = MICE_1;
   PTKGRAPH_DRAW_MAIN(DRAW_AGAIN);
   EXPECT_EQ(MICE_1, before);
-  EXPECT_EQ(areas(), 32);
+  EXPECT_EQ(areas(), 48);
   EXPECT_EQ(shows(16, 21, " C1", DATA), "");
   // A build over a list that was not freed frees it first.
   PTKGRAPH_DRAW_MAIN(DRAW_ALL);
-  EXPECT_EQ(areas(), 32);
+  EXPECT_EQ(areas(), 48);
   // Without DATA nothing is built, even with MICE.
   PTKGRAPH_FREE_MICE();
   T_DRAW_MAIN_OPTS no_data = DRAW_ALL;
