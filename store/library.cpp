@@ -33,28 +33,26 @@ constexpr size_t TIMBRE_SIZE = sizeof(T_TIMBRE_RECORD);
 std::string tone_name() { return SETTINGS.NAME_TONE.str(); }
 std::string timbre_name() { return SETTINGS.NAME_TIMBRE.str(); }
 
-// MESSAGE (which ends with the file's name) and the reason the file service gave.
-[[noreturn]] void fail(const std::string& message) { STORE_FATAL(message + ": " + pc::file_error()); }
 
 void read_db(RecordFile* f, void* record, int32_t recno, const std::string& message) {
-  if (!record_file_seek(f, recno) || !record_file_read(f, record)) fail(message);
+  if (!record_file_seek(f, recno) || !record_file_read(f, record)) STORE_FILE_FATAL(message);
 }
 
 void write_db(RecordFile* f, const void* record, int32_t& recno, const std::string& message) {
   if (recno < 0) {
     int64_t next = record_file_count(f);
-    if (next > INT32_MAX) STORE_FATAL(message + ": the file holds the most records it can");
-    if (next < 0) fail(message);
+    if (next > INT32_MAX) STORE_FATAL(message + ": more records than a record number can count");
+    if (next < 0) STORE_FILE_FATAL(message);
     recno = int32_t(next);
   }
-  if (!record_file_seek(f, recno) || !record_file_write(f, record)) fail(message);
+  if (!record_file_seek(f, recno) || !record_file_write(f, record)) STORE_FILE_FATAL(message);
 }
 
 void open_db(RecordFile*& f, const std::string& name, size_t size, bool create,
              const std::string& message) {
   if (f) record_file_close(f);
   f = pc::record_file_open(name, size, create);
-  if (!f) fail(message + name);
+  if (!f) STORE_FILE_FATAL(message + name);
 }
 
 // The locks this run holds: one for each directory of the library files.
@@ -90,7 +88,8 @@ void lock_library() {
         g_locks[i].dir = dirs[i];
         break;
       case pc::LockResult::IN_USE:
-        STORE_FATAL("PTKINIT 8 - Library in use by another program: " + dirs[i], EXIT_LIBRARY_IN_USE);
+        STORE_FATAL("PTKINIT 8 - Library in use by another program: " + dirs[i],
+                    EXIT_LIBRARY_IN_USE);
       case pc::LockResult::FAILED:
         // No such directory: nothing there can change, and the open that follows says why.
         if (pc::file_kind(dirs[i]) == pc::FileKind::NONE) break;
@@ -145,7 +144,11 @@ bool load_name_list(RecordFile* f, size_t name_offset, size_t flag_offset,
   if (size < name_offset + sizeof(T_BYTE_NAME) || size <= flag_offset) return false;
   while (!record_file_eof(f)) {
     int64_t n = record_file_pos(f);
-    const auto* rec = static_cast<const uint8_t*>(n > INT32_MAX ? nullptr : record_file_next(f));
+    if (n > INT32_MAX) {
+      pc::note_file_error("more records than a record number can count");
+      return false;
+    }
+    const auto* rec = static_cast<const uint8_t*>(record_file_next(f));
     if (!rec) return false;
     if (rec[flag_offset] != 0) continue;
     auto* node = new T_TONE_M_RECORD;
@@ -164,7 +167,7 @@ void PTKINIT_READ_TONES() {
   TONE_COUNT = 0;
   if (!load_name_list(TONE_DB, offsetof(T_TONE_RECORD, NAME), offsetof(T_TONE_RECORD, FLAG),
                       TONE_M, TONE_COUNT))
-    fail("PTKINIT 1 - Read error for tone db: " + tone_name());
+    STORE_FILE_FATAL("PTKINIT 1 - Read error for tone db: " + tone_name());
   if (TONE_M) PTKCOM_SORT_NAMES(TONE_M, TONE_COUNT);
 }
 
@@ -173,7 +176,7 @@ void PTKINIT_READ_TIMBRES() {
   TIMBRE_COUNT = 0;
   if (!load_name_list(TIMBRE_DB, offsetof(T_TIMBRE_RECORD, NAME),
                       offsetof(T_TIMBRE_RECORD, FLAG), TIMBRE_M, TIMBRE_COUNT))
-    fail("PTKINIT 2 - Read error for timbre db: " + timbre_name());
+    STORE_FILE_FATAL("PTKINIT 2 - Read error for timbre db: " + timbre_name());
   if (TIMBRE_M) PTKCOM_SORT_NAMES(TIMBRE_M, TIMBRE_COUNT);
 }
 

@@ -45,8 +45,6 @@ std::string temp_name_of(const LibraryFile& lib) {
   return parts.dir + parts.name + lib.temp_ext;
 }
 
-// MESSAGE and the reason the file service gave.
-[[noreturn]] void fail(const std::string& message) { STORE_FATAL(message + ": " + pc::file_error()); }
 
 void compact(const LibraryFile& lib) {
   const std::string name = compacted_name(lib);
@@ -57,38 +55,42 @@ void compact(const LibraryFile& lib) {
     STORE_FATAL(std::string("PTKMISC - 1 Error opening ") + lib.temp_tag + ": " + temp_name +
                 " is a library file");
   RecordFile* temp = pc::record_file_open(temp_name, lib.record_size, true);
-  if (!temp) fail(std::string("PTKMISC - 1 Error opening ") + lib.temp_tag + ": " + temp_name);
-  if (!record_file_seek(lib.db, 0)) fail("PTKMISC - 2 seek error for " + tag);
+  if (!temp)
+    STORE_FILE_FATAL(std::string("PTKMISC - 1 Error opening ") + lib.temp_tag + ": " + temp_name);
+  if (!record_file_seek(lib.db, 0)) STORE_FILE_FATAL("PTKMISC - 2 seek error for " + tag);
 
   std::vector<uint8_t> rec(lib.record_size);
   while (!record_file_eof(lib.db)) {
-    if (!record_file_read(lib.db, rec.data())) fail("PTKMISC - 3 copy error for " + tag);
+    if (!record_file_read(lib.db, rec.data()))
+      STORE_FILE_FATAL("PTKMISC - 3 copy error for " + tag);
     if (rec[lib.flag_offset] == 0 && !record_file_write_buffered(temp, rec.data()))
-      fail("PTKMISC - 3 copy error for " + tag + ": " + temp_name);
+      STORE_FILE_FATAL("PTKMISC - 3 copy error for " + tag + ": " + temp_name);
   }
   // The whole copy is on the disk before it takes the library's name.
-  if (!record_file_sync(temp)) fail("PTKMISC - 3 copy error for " + tag + ": " + temp_name);
+  if (!record_file_sync(temp))
+    STORE_FILE_FATAL("PTKMISC - 3 copy error for " + tag + ": " + temp_name);
 
   bool db_closed = record_file_close(lib.db);
   bool temp_closed = record_file_close(temp);
-  if (!db_closed || !temp_closed) fail("PTKMISC - 4 close error for " + tag);
+  if (!db_closed || !temp_closed) STORE_FILE_FATAL("PTKMISC - 4 close error for " + tag);
 
   // Once the rename is done the library file is the compacted copy, whole: a directory
   // that cannot be flushed (one without read access, a file system that refuses it) leaves
   // only the order of the two renames after a crash to chance, not a sound, so the
   // command goes on.
   bool synced = false;
-  if (!pc::replace_file(temp_name, name, synced)) fail("PTKMISC - 6 rename error for " + tag);
+  if (!pc::replace_file(temp_name, name, synced))
+    STORE_FILE_FATAL("PTKMISC - 6 rename error for " + tag);
 }
 
 void reopen(RecordFile*& db, const PStr80& name, size_t record_size, const char* tag) {
   db = pc::record_file_open(name.str(), record_size, false);
-  if (!db) fail(std::string("PTKMISC - 7 reopen error for ") + tag);
+  if (!db) STORE_FILE_FATAL(std::string("PTKMISC - 7 reopen error for ") + tag);
 }
 
 LibraryFile timbre_file() {
-  return {TIMBRE_DB, SETTINGS.NAME_TIMBRE, sizeof(T_TIMBRE_RECORD), offsetof(T_TIMBRE_RECORD, FLAG),
-          ".TIX", "TIX", "TIM"};
+  return {TIMBRE_DB, SETTINGS.NAME_TIMBRE, sizeof(T_TIMBRE_RECORD),
+          offsetof(T_TIMBRE_RECORD, FLAG), ".TIX", "TIX", "TIM"};
 }
 LibraryFile tone_file() {
   return {TONE_DB, SETTINGS.NAME_TONE, sizeof(T_TONE_RECORD), offsetof(T_TONE_RECORD, FLAG),

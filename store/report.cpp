@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/byte_file.h"
 #include "platform/halt.h"
 
 namespace ptk {
@@ -32,6 +33,10 @@ void STORE_REPORT(const std::string& message, bool abort) {
 void STORE_FATAL(const std::string& message, int exit_code) {
   g_reporter(with_note(message), true, exit_code);
   pc::halt(exit_code);
+}
+
+void STORE_FILE_FATAL(const std::string& message) {
+  STORE_FATAL(message + ": " + pc::file_error());
 }
 
 }  // namespace ptk

@@ -18,6 +18,8 @@ void set_store_reporter(StoreReporter reporter);   // nullptr: standard error
 void STORE_REPORT(const std::string& message, bool abort);
 // Reports MESSAGE as fatal; should the reporter come back, the run ends all the same.
 [[noreturn]] void STORE_FATAL(const std::string& message, int exit_code = EXIT_ABORTED);
+// The same with ": " and the reason the last file service that failed gave (pc::file_error).
+[[noreturn]] void STORE_FILE_FATAL(const std::string& message);
 
 // While a command that stores many sounds runs, what it has done so far ("2 tones were
 // stored before it."), added to the end of every fatal report. Empty: nothing is added.

@@ -29,7 +29,8 @@ bool mount_tmpfs(const std::string& dir, int kib, std::string& why) {
                                   mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
   const std::string size = "size=" + std::to_string(kib) + "k";
   if (private_namespace && mount("tmpfs", dir.c_str(), "tmpfs", 0, size.c_str()) == 0) return true;
-  why = std::string("no file system of the test's own can be mounted here: ") + std::strerror(errno);
+  why = std::string("no file system of the test's own can be mounted here: ") +
+        std::strerror(errno);
   return false;
 }
 
@@ -49,7 +50,8 @@ void fill_up(const std::string& dir) {
 
 // `dir` for the run's files, with PATCHKIT.TON and PATCHKIT.TIM linked to `lib_dir`.
 void link_library(const std::string& dir, const std::string& lib_dir) {
-  for (const char* name : {"/PATCHKIT.TON", "/PATCHKIT.TIM"}) fs::create_symlink(lib_dir + name, dir + name);
+  for (const char* name : {"/PATCHKIT.TON", "/PATCHKIT.TIM"})
+    fs::create_symlink(lib_dir + name, dir + name);
 }
 
 TEST(FailureRuns, AFullDiskStopsARangeReadSayingWhyAndHowManyWereStored) {
@@ -107,9 +109,10 @@ TEST(FailureRuns, ReadOnlyLibraryFilesAreReportedWithTheirReasonAtStartUp) {
     chmod((dir + "/PATCHKIT.TIM").c_str(), 0444);
     chmod(dir.c_str(), 0777);   // the run's own files are written by that user
     const bool root = geteuid() == 0;
-    if (root && system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "no setpriv to leave root";
-    auto r = run_program(PATCHKIT_EXE, dir, "key e\n", "",
-                                      root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "");
+    if (root && system("command -v setpriv >/dev/null") != 0)
+      GTEST_SKIP() << "no setpriv to leave root";
+    const char* as_nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    auto r = run_program(PATCHKIT_EXE, dir, "key e\n", "", root ? as_nobody : "");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find(timbre_error + "Permission denied\n"), std::string::npos) << r.err;
     fs::remove_all(dir);
@@ -136,7 +139,8 @@ TEST(FailureRuns, WhatIsNotAFileInPlaceOfALibraryFileIsReportedAsWhatItIs) {
   for (const auto& c : cases) {
     for (bool other_there : {true, false}) {   // not a half library, nor a missing one
       const std::string dir = make_temp_dir("notafile");
-      const std::string other = std::string(c.file) == "PATCHKIT.TON" ? "PATCHKIT.TIM" : "PATCHKIT.TON";
+      const bool tone = std::string(c.file) == "PATCHKIT.TON";
+      const std::string other = tone ? "PATCHKIT.TIM" : "PATCHKIT.TON";
       if (other_there) write_file(dir + "/" + other, "");
       c.make(dir + "/" + c.file);
       auto r = run_patchkit(dir, "key Enter\nkey e\n");   // "Build files", were the menu shown

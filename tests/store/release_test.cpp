@@ -122,7 +122,8 @@ TEST_F(Release, ATemporaryNameThatIsALibraryFileIsRefused) {
   testsupport::write_file(tone_path(), "");
   PTKINIT_OPEN_FILES(false);
   EXPECT_EXIT(PTKMISC_RELEASE(), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKMISC - 1 Error opening TIX: " + dir + "/LIB.TIX is a library file\n"));
+              re("PATCHKIT: PTKMISC - 1 Error opening TIX: " + dir +
+                 "/LIB.TIX is a library file\n"));
   EXPECT_EQ(testsupport::read_file(dir + "/LIB.TIX"), bytes_of(timbres));
 }
 
