@@ -112,7 +112,8 @@ TEST(FailureRuns, ReadOnlyLibraryFilesAreReportedWithTheirReasonAtStartUp) {
     if (root && system("command -v setpriv >/dev/null") != 0)
       GTEST_SKIP() << "no setpriv to leave root";
     const char* as_nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
-    auto r = run_program(PATCHKIT_EXE, dir, "key e\n", "", root ? as_nobody : "");
+    // A copy of the program beside the files: that user may not reach the build's.
+    auto r = run_program(copy_of_program(dir), dir, "key e\n", "", root ? as_nobody : "");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find(timbre_error + "Permission denied\n"), std::string::npos) << r.err;
     fs::remove_all(dir);
