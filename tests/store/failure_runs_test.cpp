@@ -3,10 +3,12 @@
 // that are not files in place of the library files. The full and the read-only file
 // systems are small tmpfs mounts of the test's own, in a mount namespace private to the
 // test process (they vanish with it); the library files are links into them, so that the
-// run's own files (script, screen, output) are written elsewhere.
+// run's own files (script, screen, output) are written elsewhere. The full disk is also
+// played by a limit on the size of files, which needs no mount.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -54,32 +56,41 @@ void link_library(const std::string& dir, const std::string& lib_dir) {
     fs::create_symlink(lib_dir + name, dir + name);
 }
 
+// Room for 4096 bytes of the tone file, as a full disk leaves it (a tmpfs filled up
+// around the file's first page) or as a limit on the size of the run's files does where
+// no file system can be mounted. 14 tones take 3458 bytes: two more fit, the third not.
 TEST(FailureRuns, AFullDiskStopsARangeReadSayingWhyAndHowManyWereStored) {
-  const std::string dir = make_temp_dir("full"), lib = dir + "/fs";
-  fs::create_directory(lib);
-  std::string why;
-  if (!mount_tmpfs(lib, 256, why)) GTEST_SKIP() << why;
-  // 14 tones take 3458 bytes of the file's first 4096-byte page: room for two more once the
-  // file system is full.
-  std::vector<T_TONE_RECORD> tones;
-  for (int i = 1; i <= 14; ++i) tones.push_back(tone("OLD " + std::to_string(i)));
-  write_file(lib + "/PATCHKIT.TON", bytes_of(tones));
-  write_file(lib + "/PATCHKIT.TIM", "");
-  fill_up(lib);
-  link_library(dir, lib);
-
-  auto r = run_patchkit(dir, read_tones_steps(1, 5) + "key Esc\n");
-  EXPECT_EQ(r.exit_code, 2);
-  EXPECT_NE(r.err.find("PTKCOM 2 - write error for tone db: PATCHKIT.TON: No space left on "
-                       "device. 2 tones of the range were stored before it.\n"),
-            std::string::npos)
-      << r.err;
-  const std::string after = read_file(lib + "/PATCHKIT.TON");
-  ASSERT_EQ(after.size(), 16u * 247);   // the record that did not fit is not left in part
-  EXPECT_EQ(after.substr(14 * 247, 10), "Usr Bass 1");
-  EXPECT_EQ(after.substr(15 * 247, 10), "Usr Bass 2");
-  umount(lib.c_str());
-  fs::remove_all(dir);
+  signal(SIGXFSZ, SIG_IGN);   // the size limit fails the write instead of ending the run
+  for (bool mounted : {true, false}) {
+    const std::string dir = make_temp_dir("full"), lib = mounted ? dir + "/fs" : dir;
+    std::string why;
+    if (mounted && !(fs::create_directory(lib) && mount_tmpfs(lib, 256, why))) {
+      std::printf("full file system not tried: %s\n", why.c_str());
+      continue;
+    }
+    std::vector<T_TONE_RECORD> tones;
+    for (int i = 1; i <= 14; ++i) tones.push_back(tone("OLD " + std::to_string(i)));
+    write_file(lib + "/PATCHKIT.TON", bytes_of(tones));
+    write_file(lib + "/PATCHKIT.TIM", "");
+    if (mounted) {
+      fill_up(lib);
+      link_library(dir, lib);
+    }
+    auto r = run_program(PATCHKIT_EXE, dir, read_tones_steps(1, 5) + "key Esc\n", "",
+                         mounted ? "" : "ulimit -f 8 &&");   // 8 blocks of 512 bytes
+    EXPECT_EQ(r.exit_code, 2) << mounted;
+    const std::string reason = mounted ? "No space left on device" : "File too large";
+    EXPECT_NE(r.err.find("PTKCOM 2 - write error for tone db: PATCHKIT.TON: " + reason +
+                         ". 2 tones of the range were stored before it.\n"),
+              std::string::npos)
+        << r.err;
+    const std::string after = read_file(lib + "/PATCHKIT.TON");
+    ASSERT_EQ(after.size(), 16u * 247) << mounted;   // the tone that did not fit left no part
+    EXPECT_EQ(after.substr(14 * 247, 10), "Usr Bass 1");
+    EXPECT_EQ(after.substr(15 * 247, 10), "Usr Bass 2");
+    if (mounted) umount(lib.c_str());
+    fs::remove_all(dir);
+  }
 }
 
 TEST(FailureRuns, ReadOnlyLibraryFilesAreReportedWithTheirReasonAtStartUp) {
