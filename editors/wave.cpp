@@ -12,7 +12,6 @@
 #include "screens/screen_draw.h"
 #include "screens/tone_sections.h"
 #include "store/display_tables.h"
-#include "store/settings.h"
 #include "store/waves.h"
 
 namespace ptk {
@@ -45,26 +44,17 @@ void PTKEDIT_WAVEFORM(P_MOUSE_2 MOUSE) {
 }
 
 void PTKEDIT_PCM(P_MOUSE_2 MOUSE) {
-  PTKEDIT_START_1(MOUSE);
-  int16_t value = int16_t(MOUSE->DATA[0] / 2 * 128 + MOUSE->DATA[1]), old = value;
-  draw_field_text(MOUSE->POINT, 8, pcm_text_of(value), SETTINGS.COLOR_MG_DATA_EDIT);
-  uint16_t count = 0;
-  do {
-    SETMOUSEPOSITION(320, 175);
-    uint16_t old_x = 320;
-    PTKEDIT_MICKEY(old_x, count, value, LAST_PCM);
-    if (count == 0 && value != old) {
-      draw_field_text(MOUSE->POINT, 8, pcm_text_of(value), SETTINGS.COLOR_MG_DATA_EDIT);
-      old = value;
-    }
-  } while (count == 0);
+  const int16_t start = int16_t(MOUSE->DATA[0] / 2 * 128 + MOUSE->DATA[1]);
+  const ValueShow show = [](const T_POINT4& p, int16_t v, uint8_t colour) {
+    draw_field_text(p, 8, pcm_text_of(v), colour);
+  };
   // A damaged bank byte can make the start value lie past the last wave; a release
   // before the first poll must still store a wave of the two banks.
-  value = std::clamp<int16_t>(value, 0, LAST_PCM);
-  draw_field_text(MOUSE->POINT, 8, pcm_text_of(value), SETTINGS.COLOR_MG_DATA);
+  const int16_t value =
+      std::clamp<int16_t>(PTKEDIT_RECENTRED(MOUSE, start, LAST_PCM, show), 0, LAST_PCM);
+  draw_value(MOUSE->POINT, 8, pcm_text_of(value));
   MOUSE->DATA[0] = uint8_t(value / 128 * 2);
   MOUSE->DATA[1] = uint8_t(value % 128);
-  PTKEDIT_FAST();
 }
 
 }  // namespace ptk

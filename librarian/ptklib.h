@@ -33,6 +33,9 @@ void PTKTIMBR_READ_INTERNAL();
 void PTKTIMBR_DELETE();
 std::string PTKTIMBR_INTERNAL_LIT(uint16_t ITEM);  // "A- 1" .. "B-64"
 std::string PTKTIMBR_TEMP_LIT(uint16_t ITEM);      // "1" .. "8"
+// Timbres > Edit (code 43); EDIT_IT runs the screen and is true when the user saves.
+void PTKTIMBR_EDIT();
+bool PTKTIMBRE_EDIT_IT();
 
 // The read-source menu: B := 2 Internal, 1 Temporary, 3 Esc.
 void PTKCOM_TEMP_INTERNAL(const std::string& ST, uint8_t& B);

@@ -16,6 +16,7 @@
 #include "platform/machine.h"
 #include "screens/egamouse.h"
 #include "screens/ptkgraph.h"
+#include "screens/ptkgrapi.h"
 #include "shell/host.h"
 #include "shell/patchkit.h"
 #include "shell/ptkinit.h"
@@ -46,6 +47,7 @@ struct Command {
 // The dispatch table. A code without an entry does nothing.
 const Command COMMANDS[] = {
     {cmd::HELP, help_index},
+    {cmd::TIMBRE_EDIT, PTKTIMBR_EDIT},
     {cmd::TIMBRE_LOAD, PTKTIMBR_LOAD},
     {cmd::TIMBRE_READ, PTKTIMBR_READ},
     {cmd::TIMBRE_DELETE, PTKTIMBR_DELETE},
@@ -109,6 +111,7 @@ void initialise_modules() {
   PTKINIT_HOOKS();
   EGAMOUSE_INIT();
   PTKGRAPH_INIT();
+  PTKGRAPI_INIT();
   PTKEDIT_INIT();
 }
 

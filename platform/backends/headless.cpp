@@ -103,14 +103,16 @@ class HeadlessBackend : public Backend {
   }
 
   // A key wait ends a used-up run at once (the keyboard does that); a loop that polls
-  // only the mouse ends once it has waited a minute of the virtual clock in vain.
+  // only the mouse ends once it has waited a minute of the virtual clock in vain, also
+  // when keys sit unread in the buffer (a drag loop never reads them). The minute starts
+  // again whenever the program takes a key.
   void end_if_waiting_in_vain() {
-    if (keys_waiting() > 0) {
-      exhausted_at_ = ~0ull;
-      return;
-    }
+    const size_t waiting = keys_waiting();
     uint64_t now = virtual_clock_ms();
-    if (exhausted_at_ == ~0ull) exhausted_at_ = now;
+    if (exhausted_at_ == ~0ull || waiting != keys_at_exhaustion_) {
+      exhausted_at_ = now;
+      keys_at_exhaustion_ = waiting;
+    }
     if (now - exhausted_at_ < VAIN_WAIT_MS) return;
     std::fprintf(stderr, "patchkit: the program waits for input and the script is used up\n");
     halt(EXIT_USED_UP);
@@ -139,6 +141,7 @@ class HeadlessBackend : public Backend {
   bool polled_since_step_ = false;  // an input poll came after the last step
   int held_button_ = -1;            // the button of a click, down until the next poll
   uint64_t exhausted_at_ = ~0ull;   // virtual time of the first poll with nothing to come
+  size_t keys_at_exhaustion_ = 0;   // keys waiting then: a key taken starts the minute again
   std::string error_;
 };
 

@@ -5,20 +5,19 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <sstream>
 #include <vector>
 
+#include "edit_runs.h"
 #include "store/records.h"
 #include "store/settings.h"
 #include "support/glyph_cells.h"
 #include "support/png_reader.h"
 #include "support/support.h"
 
-using testsupport::make_temp_dir;
+using namespace editruns;
 using testsupport::read_file;
 using testsupport::run_patchkit;
 using testsupport::screen_line;
-using testsupport::write_file;
 
 namespace {
 using ptk::T_TONE_RECORD;
@@ -32,46 +31,17 @@ T_TONE_RECORD tone_named(const char* name, uint8_t fill = 0) {
 }
 
 std::string library(const std::string& tag, const std::vector<T_TONE_RECORD>& tones) {
-  std::string dir = make_temp_dir(tag);
-  write_file(dir + "/PATCHKIT.TIM", "");
-  write_file(dir + "/PATCHKIT.TON",
-             std::string(reinterpret_cast<const char*>(tones.data()), tones.size() * 247));
-  return dir;
+  return editruns::library(tag, "", bytes_of(tones));
 }
 
 std::vector<T_TONE_RECORD> tones_of(const std::string& dir) {
-  std::string bytes = read_file(dir + "/PATCHKIT.TON");
-  std::vector<T_TONE_RECORD> out(bytes.size() / 247);
-  std::memcpy(out.data(), bytes.data(), out.size() * 247);
-  return out;
+  return records_of<T_TONE_RECORD>(dir + "/PATCHKIT.TON");
 }
 
 std::string name_of(const T_TONE_RECORD& t) { return std::string(t.NAME, t.NAME + 10); }
 
 // Tones > Edit on the n-th name of the pick list (sorted, counted from 0).
-std::string edit(int n) {
-  std::string s = "key t\nkey e\n";
-  for (int i = 0; i < n; ++i) s += "key Right\n";
-  return s + "key Enter\nwait 10\n";
-}
-// The right button ends the screen; the answer to the save question; out of the menus.
-// `then`: the answers to what the save brings up (the duplicate question).
-std::string end_screen(const char* answer, const std::string& then = "") {
-  return std::string("move 300 200\npress right\nwait 10\nrelease right\nwait 10\nkey ") + answer +
-         "\nwait 10\n" + then + "key Esc\nkey Esc\n";
-}
-// A click that ends a drag or a picker where the pointer is.
-const std::string CLICK_HERE = "press left\nrelease left\nwait 10\n";
-// The name prompt: click the title, answer, and let the screen come back.
-std::string rename(const std::string& answer_keys) {
-  return "click 300 8\nwait 10\n" + answer_keys + "wait 10\nwait 10\n";
-}
-// The old name rubbed out in the prompt, then `name` typed.
-std::string typed(const std::string& name) {
-  std::string s;
-  for (int i = 0; i < 10; ++i) s += "key Backspace\n";
-  return s + "type \"" + name + "\"\n";
-}
+std::string edit(int n) { return editruns::edit("t", n); }
 
 const size_t PARTIAL = 58;
 uint8_t partial_byte(const T_TONE_RECORD& t, int p, size_t offset) {
@@ -205,25 +175,12 @@ TEST(ToneEdit, F1ShowsTheTopicOfTheAreaUnderThePointer) {
       {"move 100 340\n", "Tone: Keyboard"},         // the keyboard routine's own topic
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.title);
-    auto r = run_patchkit(dir, edit(0) + c.where + "wait 10\nkey F1\nwait 10\nscreen help.txt\n" +
-                                   "key Esc\nwait 10\n" + end_screen("n"));
-    ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
-    EXPECT_NE(screen_line(read_file(dir + "/help.txt"), 10).find(c.title), std::string::npos)
-        << read_file(dir + "/help.txt");
+    const std::string line = help_title_at(dir, "t", c.where);
+    EXPECT_NE(line.find(c.title), std::string::npos) << line;
   }
 }
 
 namespace {
-// The messages sent to the D10 in a run, from its trace.
-std::vector<std::string> sent_in(const std::string& dir) {
-  std::vector<std::string> sent;
-  std::istringstream in(read_file(dir + "/trace.txt"));
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("> ", 0) == 0) sent.push_back(line.substr(2));
-  return sent;
-}
-
 // Onto the keys, hold the left button on x 100 (D of the second octave, note 38),
 // slide 11 pixels right (E, 40), let go, leave the keys upwards.
 const std::string PLAY = "move 100 340\nwait 10\npress left\nwait 10\nwait 10\n"
@@ -235,7 +192,7 @@ TEST(ToneEdit, TheKeyboardSendsTheToneToPartOneAndPlaysNotes) {
   std::string dir = library("edit-keys", {tone_named("Warm Pad  ")});
   auto r = run_patchkit(dir, edit(0) + PLAY + end_screen("n"), "--midi-trace trace.txt");
   ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
-  const std::vector<std::string> sent = sent_in(dir);
+  const std::vector<std::string> sent = sent_of(dir);
   // The data set of the tone to part 1's temporary area, then the notes.
   size_t i = 0;
   while (i < sent.size() && sent[i].rfind("F0 41 10 16 12 04 00 00", 0) != 0) ++i;
@@ -255,7 +212,7 @@ TEST(ToneEdit, AVelocityOfZeroSendsNoNoteOn) {
                         "--midi-trace trace.txt");
   ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
   std::vector<std::string> notes;
-  for (const std::string& m : sent_in(dir))
+  for (const std::string& m : sent_of(dir))
     if (m.rfind("90", 0) == 0) notes.push_back(m);
   // Only the note-offs: sliding to E ends nothing, letting go neither; leaving does.
   EXPECT_EQ(notes, (std::vector<std::string>{"90 28 00"}));
@@ -292,7 +249,7 @@ TEST(ToneEdit, F1OnTheKeyboardEndsTheNoteAndShowsTheKeyboardsHelp) {
   EXPECT_NE(screen_line(read_file(dir + "/help.txt"), 10).find("Tone: Keyboard"),
             std::string::npos);
   std::vector<std::string> notes;
-  for (const std::string& m : sent_in(dir))
+  for (const std::string& m : sent_of(dir))
     if (m.rfind("90", 0) == 0) notes.push_back(m);
   EXPECT_EQ(notes, (std::vector<std::string>{"90 26 40", "90 26 00", "90 26 40", "90 26 00",
                                              "90 26 00"}));

@@ -280,9 +280,12 @@ TEST(HeadlessRun, NoScriptEndsAtTheFirstKeyWait) {
 }
 
 TEST(HeadlessRun, AMouseLoopEndsAMinuteAfterTheScriptIsUsedUp) {
+  // With and without keys left unread in the buffer: a drag loop never reads them.
+  for (const char* steps : {"press left\n", "press left\nkey a\nkey b\n"}) {
+  SCOPED_TRACE(steps);
   std::string dir = testsupport::make_temp_dir("mouse-loop");
   std::string script = tmp_path(dir, "s.txt");
-  testsupport::write_file(script, "press left\n");
+  testsupport::write_file(script, steps);
   EXPECT_EXIT(
       {
         pc::MachineOptions o;
@@ -298,6 +301,7 @@ TEST(HeadlessRun, AMouseLoopEndsAMinuteAfterTheScriptIsUsedUp) {
         pc::halt(1);
       },
       ExitedWithCode(70), "script is used up");
+  }
 }
 
 TEST(HeadlessRun, FailedExpectEndsWithCode71NamingTheLine) {
