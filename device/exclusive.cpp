@@ -7,11 +7,12 @@
 
 #include "device/ptkint.h"
 #include "platform/clock.h"
+#include "platform/midi/roland.h"
 #include "platform/ports.h"
 
 namespace ptk {
 
-const std::array<uint8_t, 4> PREFIX = {0xF0, 0x41, 0x10, 0x16};
+std::array<uint8_t, 4> PREFIX = {0xF0, pc::ROLAND_ID, pc::D10_DEFAULT_DEVICE, pc::D10_MODEL};
 
 namespace {
 constexpr uint8_t F0 = 0xF0, F7 = 0xF7, DATA_SET = 0x12, DATA_REQUEST = 0x11;
@@ -23,7 +24,19 @@ constexpr unsigned MAX_REPLY_STREAM = PTKINT_REPLY_TIME_OUT_MS * 1000 / 320;
 // the wire), so that even a device that never stops sending cannot hold the drop.
 constexpr unsigned MAX_STALE_INPUT = 1u << 20;
 
-uint32_t value_of(const T_ADDR& a) { return uint32_t(a[0]) * 16384 + a[1] * 128 + a[2]; }
+uint32_t value_of(const T_ADDR& a) { return pc::roland_address(a[0], a[1], a[2]); }
+
+unsigned g_pace_ms = 0;
+bool g_data_set_sent = false;
+uint64_t g_data_set_end_us = 0;   // when the last byte of the last data set went out
+
+// Waits until the pace has passed since the end of the last data set.
+void keep_pace() {
+  if (!g_pace_ms || !g_data_set_sent) return;
+  const uint64_t due = g_data_set_end_us + uint64_t(g_pace_ms) * 1000;
+  for (uint64_t now = pc::now_us(); now < due; now = pc::now_us())
+    pc::DELAY(unsigned((due - now + 999) / 1000));
+}
 
 // Bytes that were waiting before a request cannot be its reply. They are dropped, so that
 // what piled up while the program sat at its menu (active sensing every 300 ms, say) does
@@ -34,17 +47,28 @@ void drop_waiting_input() {
 }
 }  // namespace
 
+void PTKINT_SET_DEVICE_ID(uint8_t device) { PREFIX[2] = uint8_t(device & 0x7F); }
+
+void PTKINT_SET_PACE(unsigned ms) {
+  g_pace_ms = ms;
+  g_data_set_sent = false;
+}
+
 void PTKINT_CHECK(T_BUFFER& BUFFER, uint8_t START, uint8_t XEND, uint8_t POS) {
-  uint16_t sum = 0;
-  for (unsigned i = START; i <= XEND; ++i) sum = uint16_t(sum + BUFFER[i]);
-  BUFFER[POS] = uint8_t((128 - sum % 128) % 128);
+  BUFFER[POS] = START > XEND ? 0 : pc::roland_checksum(&BUFFER[START], size_t(XEND - START) + 1);
   if (POS < 255) BUFFER[POS + 1] = F7;
 }
 
 PtkintResult PTKINT_SEND_DATA(T_BUFFER DATA) {
+  const bool data_set = DATA[0] == F0 && DATA[4] == DATA_SET;
+  if (data_set) keep_pace();
   for (uint8_t b : DATA) {
     if (!PUTDATA(b)) return PtkintResult::NOT_READY;
     if (b == F7) break;
+  }
+  if (data_set) {
+    g_data_set_sent = true;
+    g_data_set_end_us = pc::now_us();
   }
   return PtkintResult::OK;
 }
@@ -88,9 +112,8 @@ PtkintResult PTKINT_CHECK_REPLY(const T_BUFFER& BUFFER, const T_ADDR& ADDR, cons
   if (at(4) != ADDR[0] || at(5) != ADDR[1] || at(6) != ADDR[2]) return PtkintResult::BAD_ADDRESS;
   const uint32_t n = value_of(SIZE);
   if (len != 8 + n) return PtkintResult::BAD_LENGTH;
-  unsigned sum = 0;
-  for (unsigned i = 4; i < 7 + n; ++i) sum += BUFFER[i];
-  if ((sum + BUFFER[7 + n]) % 128 != 0) return PtkintResult::BAD_CHECKSUM;
+  // Address, data and checksum together sum to a multiple of 128.
+  if (pc::roland_checksum(&BUFFER[4], 4 + n) != 0) return PtkintResult::BAD_CHECKSUM;
   return PtkintResult::OK;
 }
 

@@ -7,6 +7,12 @@
 // against its request (header 41 10 16, command 12, address, length, checksum) before
 // anything of it is used, and the collector never stores past its 256-byte buffer.
 //
+// The D10's unit number sets the device byte of every exclusive message sent, and a
+// reply must carry it (PTKINT_SET_DEVICE_ID; 0x10, unit 17, unless set). A pace
+// (PTKINT_SET_PACE, 0 unless set) keeps at least that many milliseconds between the end
+// of one data set sent and the start of the next, for interfaces that drop data sets
+// sent back to back.
+//
 // Failures: the low layers (WAIT, PUTDATA, GETDATA, PTKINT_SEND_DATA, PTKINT_GET_DATA,
 // PTKINT_READ_STUFF, PTKINT_SEND) only return what went wrong. The transfers
 // (PTKINT_INIT, the tone and timbre reads and writes, PTKINT_SEND_TEXT) report a failure
@@ -32,7 +38,9 @@ constexpr unsigned PTKINT_REPLY_TIME_OUT_MS = 3000;
 
 using T_BUFFER = std::array<uint8_t, 256>;   // one exclusive message
 using T_ADDR = std::array<uint8_t, 3>;       // a D10 address or size, 7 bits a byte
-extern const std::array<uint8_t, 4> PREFIX;  // F0 41 10 16
+extern std::array<uint8_t, 4> PREFIX;  // F0 41 <device, 10 unless set> 16
+void PTKINT_SET_DEVICE_ID(uint8_t device);   // 0x00 to 0x1F: unit numbers 1 to 32
+void PTKINT_SET_PACE(unsigned ms);
 
 // What an exchange came to.
 enum class PtkintResult : uint8_t {

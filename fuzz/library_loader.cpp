@@ -9,77 +9,16 @@
 // `load_name_list`, which reports the cut record instead of ending the run.
 //
 // Input: two bytes give the share of the tone file, the rest is split accordingly.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
-#include <unistd.h>
-
+#include "fuzz_support.h"
 #include "store/library.h"
 #include "store/namelist.h"
 #include "platform/record_file.h"
 #include "store/settings.h"
 
 using namespace ptk;
+using namespace fuzzsupport;
 
 namespace {
-
-#define CHECK(cond)                                                          \
-  do {                                                                       \
-    if (!(cond)) {                                                           \
-      std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__); \
-      std::abort();                                                          \
-    }                                                                        \
-  } while (0)
-
-const char* const FILES[] = {"/PATCHKIT.TON", "/PATCHKIT.TIM", "/CUT.TON", "/CUT.TIM"};
-
-// A directory of the run's own in memory where there is one, removed at the end.
-const std::string& work_dir() {
-  static std::string dir = [] {
-    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    std::string tmpl = std::string(base) + "/patchkit-fuzz-XXXXXX";
-    CHECK(mkdtemp(tmpl.data()) != nullptr);
-    return tmpl;
-  }();
-  static bool cleanup = [] {
-    std::atexit([] {
-      for (const char* f : FILES) unlink((work_dir() + f).c_str());
-      rmdir(work_dir().c_str());
-    });
-    return true;
-  }();
-  (void)cleanup;
-  return dir;
-}
-
-void put_file(const std::string& path, const uint8_t* data, size_t size) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  CHECK(f != nullptr);
-  CHECK(size == 0 || std::fwrite(data, 1, size, f) == size);
-  CHECK(std::fclose(f) == 0);
-}
-
-// Sorted, counted, linked both ways; each node is a live record of `file` by that name;
-// and every live record has its node.
-void check_list(P_TONE_M_RECORD head, int32_t count, const uint8_t* file, size_t size,
-                size_t rs, size_t name_at, size_t flag_at) {
-  int32_t n = 0;
-  P_TONE_M_RECORD prev = nullptr;
-  for (auto x = head; x; prev = x, x = x->NEXT, ++n) {
-    CHECK(x->PREV == prev);
-    CHECK(x->NAME.size() == 10);
-    if (prev) CHECK(prev->NAME <= x->NAME);
-    CHECK(x->RECNO >= 0 && (size_t(x->RECNO) + 1) * rs <= size);
-    const uint8_t* rec = file + size_t(x->RECNO) * rs;
-    CHECK(rec[flag_at] == 0);
-    CHECK(std::memcmp(rec + name_at, x->NAME.data(), 10) == 0);
-  }
-  CHECK(n == count);
-  int32_t live = 0;
-  for (size_t i = 0; i + rs <= size; i += rs) live += file[i + flag_at] == 0;
-  CHECK(live == count);
-}
 
 // The loader on the bytes as they are: a cut record is reported, whole ones are loaded.
 void check_raw(const std::string& path, const uint8_t* data, size_t size, size_t rs,

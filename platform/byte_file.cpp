@@ -171,6 +171,43 @@ std::string own_program_file() {
   return path;
 }
 
+bool read_byte_file(const std::string& path, std::vector<uint8_t>& bytes, std::string& error,
+                    size_t limit) {
+  bytes.clear();
+  ByteFile* f = byte_file_open(path, false);
+  const int64_t size = f ? byte_file_size(f) : -1;
+  bool ok = size >= 0 && size_t(size) <= limit;
+  if (ok) {
+    bytes.resize(size_t(size));
+    const int64_t got = byte_file_read(f, bytes.data(), bytes.size());
+    ok = got >= 0;
+    bytes.resize(ok ? size_t(got) : 0);   // a file that shrank meanwhile
+  }
+  if (size > 0 && size_t(size) > limit) g_error = "larger than " + std::to_string(limit) + " bytes";
+  if (f) byte_file_close(f);
+  if (!ok) error = path + ": " + g_error;
+  return ok;
+}
+
+bool write_byte_file_whole(const std::string& path, const std::vector<uint8_t>& bytes,
+                           std::string& error) {
+  PathParts parts = split_path(path);
+  std::string name = parts.dir + "." + parts.name + parts.ext + ".XXXXXX";
+  int fd = mkostemp(name.data(), O_CLOEXEC);
+  bool ok = fd >= 0 || fail(errno);
+  // A new file gets the rights an ordinary one would (mkostemp makes it the owner's).
+  ok = ok && (fchmod(fd, 0644) == 0 || fail(errno)) && write_all(fd, bytes.data(), bytes.size(), 0) &&
+       (fsync(fd) == 0 || fail(errno));
+  if (fd >= 0 && close(fd) != 0 && ok) ok = fail(errno);
+  bool synced = false;
+  ok = ok && replace_file(name, path, synced);
+  if (!ok) {
+    error = path + ": " + g_error;
+    if (fd >= 0) unlink(name.c_str());
+  }
+  return ok;
+}
+
 const std::string& file_error() { return g_error; }
 
 void note_file_error(int err) { fail(err); }

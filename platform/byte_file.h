@@ -4,10 +4,15 @@
 // (platform/record_file.h). The program's modules reach such files only through here.
 //
 // Every call that fails leaves the system's reason for the failure in file_error().
+//
+// Whole files at once, for the .syx files: reading one (a regular file, up to a limit)
+// and writing one whole or not at all (a new file beside it, flushed, then renamed over
+// it). Their `error` is "PATH: reason".
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pc {
 
@@ -45,6 +50,11 @@ const std::string& file_error();
 // the service's own, such as "the last record is cut short") as the last failure.
 void note_file_error(int err);
 void note_file_error(const std::string& reason);
+
+bool read_byte_file(const std::string& path, std::vector<uint8_t>& bytes, std::string& error,
+                    size_t limit = size_t(1) << 30);
+bool write_byte_file_whole(const std::string& path, const std::vector<uint8_t>& bytes,
+                           std::string& error);
 
 // Tests: the n-th byte_file_write from now (1 = the next) fails; 0 = never.
 void test_fail_byte_file_write(int nth);

@@ -12,6 +12,10 @@ constexpr int EXIT_NO_DRIVER = 9;            // the graphics driver cannot be re
 constexpr int EXIT_PICK_WINDOW = 99;         // a pick list or a command's window cannot be opened
 constexpr int EXIT_ERROR_ANSWER_BOX = 100;   // the error window's answer box cannot be opened
 constexpr int EXIT_WINDOW = 101;             // a window cannot be made or shown
+constexpr int EXIT_IMPORT_FILE = 65;         // the --import file cannot be read or holds no D10 data set
+constexpr int EXIT_EXPORT_REFUSED = 67;      // --export refused: a name not in the library, more
+                                             // sounds than fit, no free tone memory, or no library
+constexpr int EXIT_EXPORT_WRITE = 68;        // the --export file cannot be written
 constexpr int EXIT_LIBRARY_IN_USE = 76;      // another program has the library's directory locked
 
 }  // namespace ptk

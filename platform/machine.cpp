@@ -176,8 +176,7 @@ std::string platform_usage() {
       "\n"
       "In the window, Ctrl+F10 releases the captured mouse pointer.\n"
       "Exit codes besides the program's own: 64 bad command line or script, 69 no\n"
-      "window, 70 script used up, 71 expect failed, 74 a script file not written,\n"
-      "76 the library is in use by another program.\n";
+      "window, 70 script used up, 71 expect failed, 74 a script file not written.\n";
 }
 
 void set_quit_handler(std::function<void()> handler) { g_quit_handler = std::move(handler); }

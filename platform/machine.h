@@ -10,6 +10,7 @@
 //   71  an `expect` step of the script found other text on the screen
 //   74  a script step could not write its file (shot, screen)
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,7 @@ struct MachineOptions {
   std::string midi_port = "sim";
   bool list_midi = false;
   std::string midi_trace, sim_load, sim_dump, sim_fault;
+  uint8_t sim_device_id = 0x10;  // the simulated D10's device byte (the program sets it)
 };
 
 // Parses the command line (argv[0] is the program). Options take their value as the next

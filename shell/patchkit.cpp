@@ -1,11 +1,14 @@
-// The main program: platform options, the modules' initialisations, start-up, the main
+// The main program: the program's and the platform's options, the .syx modes (which
+// end there), the modules' initialisations, start-up, the main
 // menu loop with its command dispatch, and shutdown. A chosen menu item's key code is
 // the command; the open submenus are taken off the screen while the command runs and
 // drawn again afterwards, so the user is back where the command was chosen.
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "device/ptkint.h"
 #include "dialogs/ptkcom.h"
 #include "editors/ptkedit.h"
 #include "help/ptkhelp.h"
@@ -20,6 +23,8 @@
 #include "shell/host.h"
 #include "shell/patchkit.h"
 #include "shell/ptkinit.h"
+#include "shell/program_options.h"
+#include "shell/syx_modes.h"
 #include "shell/version.h"
 #include "store/command_codes.h"
 #include "store/library.h"
@@ -154,14 +159,18 @@ void PATCHKIT_SELECT(int32_t key) {
 }  // namespace ptk
 
 int patchkit_main(int argc, char** argv) {
+  ptk::ProgramOptions program;
   pc::MachineOptions options;
+  std::vector<char*> rest;
   std::string error;
-  if (!pc::parse_platform_options(argc, argv, options, error)) {
-    std::fprintf(stderr, "patchkit: %s\n%s", error.c_str(), pc::platform_usage().c_str());
+  if (!ptk::take_program_options(argc, argv, program, rest, error) ||
+      !pc::parse_platform_options(int(rest.size()), rest.data(), options, error)) {
+    std::fprintf(stderr, "patchkit: %s\n%s%s", error.c_str(), pc::platform_usage().c_str(),
+                 ptk::program_usage().c_str());
     return pc::EXIT_BAD_USAGE;
   }
   if (options.help) {
-    std::printf("%s", pc::platform_usage().c_str());
+    std::printf("%s%s", pc::platform_usage().c_str(), ptk::program_usage().c_str());
     return ptk::EXIT_OK;
   }
   if (options.version) {
@@ -169,6 +178,11 @@ int patchkit_main(int argc, char** argv) {
     return ptk::EXIT_OK;
   }
   if (options.list_midi) return ptk::list_midi_ports();
+  ptk::PTKINT_SET_DEVICE_ID(program.device_id);
+  ptk::PTKINT_SET_PACE(program.pace_ms);
+  options.sim_device_id = program.sim_device_id;
+  if (!program.import_file.empty() || !program.export_file.empty())
+    ptk::PATCHKIT_SYX_MODE(program, options);
   pc::start_machine(options);
   ptk::open_midi(options);
   ptk::PATCHKIT_RUN();

@@ -33,6 +33,7 @@ const char* USAGE =
     "  --fault NAME        spoil every reply: silent, bad-checksum, truncate, stall,\n"
     "                      overlong, noise\n"
     "  --fault-count N     spoil only the next N replies\n"
+    "  --device-id N       answer as unit number N, 17 to 32 (default 17, byte 10)\n"
     "  --load FILE.syx     start from the memory in FILE (data set messages)\n"
     "  --dump FILE.syx     write the memory to FILE when ending\n"
     "  --verbose           tell every request, data set and display text on stdout\n"
@@ -92,6 +93,13 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--fault-count") {
       if (!number(n)) return false;
       o.device.fault_count = int(n);
+    } else if (a == "--device-id") {
+      if (!number(n)) return false;
+      if (n < 17 || n > 32) {
+        error = "--device-id needs a unit number from 17 to 32, not " + std::to_string(n);
+        return false;
+      }
+      o.device.device_id = uint8_t(n - 1);
     } else if (a == "--load") {
       if (!value(o.load)) return false;
     } else if (a == "--dump") {

@@ -48,6 +48,16 @@ void write_db(RecordFile* f, const void* record, int32_t& recno, const std::stri
   if (!record_file_seek(f, recno) || !record_file_write(f, record)) STORE_FILE_FATAL(message);
 }
 
+// The message is made only when it is needed: an import writes tens of thousands.
+void put_db(RecordFile* f, const void* record, int32_t& recno, const char* message,
+            std::string (*file_name)()) {
+  const int64_t at = recno < 0 ? record_file_count(f) : recno;
+  if (at < 0 || at > INT32_MAX || !record_file_seek(f, at) ||
+      !record_file_write_buffered(f, record))
+    STORE_FATAL(message + file_name());
+  recno = int32_t(at);
+}
+
 void open_db(RecordFile*& f, const std::string& name, size_t size, bool create,
              const std::string& message) {
   if (f) record_file_close(f);
@@ -200,6 +210,19 @@ void PTKCOM_TIMBRE_READ_DB(T_TIMBRE_RECORD& R_TIMBRE, int32_t RECNO) {
 
 void PTKCOM_TIMBRE_WRITE_DB(T_TIMBRE_RECORD TIMBRE, int32_t& RECNO) {
   write_db(TIMBRE_DB, &TIMBRE, RECNO, "PTKCOM 5 - write error for timbre db: " + timbre_name());
+}
+
+void PTKCOM_TONE_PUT_DB(const T_TONE_RECORD& TONE, int32_t& RECNO) {
+  put_db(TONE_DB, &TONE, RECNO, "PTKCOM 2 - write error for tone db: ", tone_name);
+}
+
+void PTKCOM_TIMBRE_PUT_DB(const T_TIMBRE_RECORD& TIMBRE, int32_t& RECNO) {
+  put_db(TIMBRE_DB, &TIMBRE, RECNO, "PTKCOM 5 - write error for timbre db: ", timbre_name);
+}
+
+void PTKCOM_SYNC_DB() {
+  if (!record_file_sync(TONE_DB)) STORE_FATAL("PTKCOM 2 - write error for tone db: " + tone_name());
+  if (!record_file_sync(TIMBRE_DB)) STORE_FATAL("PTKCOM 5 - write error for timbre db: " + timbre_name());
 }
 
 }  // namespace ptk

@@ -31,6 +31,14 @@ void PTKCOM_TONE_WRITE_DB(T_TONE_RECORD TONE, int32_t& RECNO);
 void PTKCOM_TIMBRE_READ_DB(T_TIMBRE_RECORD& R_TIMBRE, int32_t RECNO);
 void PTKCOM_TIMBRE_WRITE_DB(T_TIMBRE_RECORD TIMBRE, int32_t& RECNO);
 
+// The fast path of a bulk import: writes the record as PTKCOM_TONE_WRITE_DB does (a
+// negative RECNO appends it and is set to its number) but with the file's buffered
+// write, without a flush to the disk for each record; PTKCOM_SYNC_DB writes out what is
+// pending and flushes both files. A failure is fatal, as in PTKCOM_TONE_WRITE_DB.
+void PTKCOM_TONE_PUT_DB(const T_TONE_RECORD& TONE, int32_t& RECNO);
+void PTKCOM_TIMBRE_PUT_DB(const T_TIMBRE_RECORD& TIMBRE, int32_t& RECNO);
+void PTKCOM_SYNC_DB();
+
 // Misc > Release: compacts both files and rebuilds the name lists.
 void PTKMISC_RELEASE();
 // The temporary copies a Release that was cut short left (PATCHKIT.TIX, PATCHKIT.TOX) are

@@ -1,5 +1,8 @@
 #include "platform/midi/assembler.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace pc {
 
 size_t MidiAssembler::expected_length(uint8_t status) {
@@ -66,6 +69,37 @@ void MidiAssembler::feed(uint8_t b) {
   }
   msg_.push_back(b);
   if (msg_.size() == expected_) emit();
+}
+
+namespace {
+// The length of the run of data bytes (below 0x80) from `p` on, at most n; eight bytes
+// are looked at in one step.
+size_t data_run(const uint8_t* p, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if (w & 0x8080808080808080ull) break;
+  }
+  while (i < n && p[i] < 0x80) ++i;
+  return i;
+}
+}  // namespace
+
+void MidiAssembler::feed(const uint8_t* bytes, size_t n) {
+  for (size_t i = 0; i < n;) {
+    if (in_exclusive_ && bytes[i] < 0x80) {
+      const size_t run = data_run(bytes + i, std::min(n - i, MAX_MESSAGE - msg_.size()));
+      msg_.insert(msg_.end(), bytes + i, bytes + i + run);
+      i += run;
+      if (msg_.size() >= MAX_MESSAGE) {   // hand on a piece, the message goes on
+        sink_(msg_);
+        msg_.clear();
+      }
+      continue;
+    }
+    feed(bytes[i++]);
+  }
 }
 
 void MidiAssembler::flush() { emit(); }

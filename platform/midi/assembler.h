@@ -19,6 +19,9 @@ class MidiAssembler {
   using Sink = std::function<void(const MidiMessage&)>;
   explicit MidiAssembler(Sink sink) : sink_(std::move(sink)) {}
   void feed(uint8_t byte);
+  // The same for n bytes at once; the data bytes of an exclusive message are taken in
+  // runs, which makes a large .syx file quick to split.
+  void feed(const uint8_t* bytes, size_t n);
   void flush();   // hands on whatever is unfinished
 
   // Exclusive messages longer than this are handed on in pieces of this size.

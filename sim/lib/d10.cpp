@@ -5,40 +5,19 @@
 namespace sim {
 
 namespace {
-constexpr uint8_t ROLAND = 0x41, DEVICE = 0x10, MODEL = 0x16, RQ1 = 0x11, DT1 = 0x12;
+constexpr uint8_t ROLAND = pc::ROLAND_ID, MODEL = pc::D10_MODEL, RQ1 = pc::ROLAND_DATA_REQUEST,
+                  DT1 = pc::ROLAND_DATA_SET;
 constexpr size_t MAX_PACKET = 256;
-
-void put_address(Message& m, uint32_t a) {
-  m.push_back(uint8_t(a >> 14 & 0x7F));
-  m.push_back(uint8_t(a >> 7 & 0x7F));
-  m.push_back(uint8_t(a & 0x7F));
-}
 
 uint32_t get3(const uint8_t* p) { return address(p[0], p[1], p[2]); }
 }  // namespace
 
-uint8_t roland_checksum(const uint8_t* bytes, size_t n) {
-  unsigned sum = 0;
-  for (size_t i = 0; i < n; ++i) sum += bytes[i];
-  return uint8_t((128 - sum % 128) % 128);
+Message data_set(uint32_t addr, const uint8_t* data, size_t n, uint8_t device) {
+  return pc::roland_data_set(device, addr, data, n);
 }
 
-Message data_set(uint32_t addr, const uint8_t* data, size_t n) {
-  Message m = {0xF0, ROLAND, DEVICE, MODEL, DT1};
-  put_address(m, addr);
-  m.insert(m.end(), data, data + n);
-  m.push_back(roland_checksum(m.data() + 5, m.size() - 5));
-  m.push_back(0xF7);
-  return m;
-}
-
-Message data_request(uint32_t addr, uint32_t size) {
-  Message m = {0xF0, ROLAND, DEVICE, MODEL, RQ1};
-  put_address(m, addr);
-  put_address(m, size);
-  m.push_back(roland_checksum(m.data() + 5, 6));
-  m.push_back(0xF7);
-  return m;
+Message data_request(uint32_t addr, uint32_t size, uint8_t device) {
+  return pc::roland_data_request(device, addr, size);
 }
 
 D10::D10() {
@@ -119,7 +98,7 @@ std::vector<Message> D10::handle(const Message& m) {
     return {};
   }
   // F0 41 10 16 cmd a a a ... cs F7: at least 10 bytes.
-  if (m.size() < 10 || m[0] != 0xF0 || m[1] != ROLAND || m[2] != DEVICE || m[3] != MODEL ||
+  if (m.size() < 10 || m[0] != 0xF0 || m[1] != ROLAND || m[2] != device_id || m[3] != MODEL ||
       m.back() != 0xF7) {
     ++counters.ignored;
     return {};
@@ -150,7 +129,7 @@ std::vector<Message> D10::handle(const Message& m) {
   std::vector<Message> replies;
   for (size_t at = 0; at < data.size(); at += MAX_PACKET) {
     size_t n = std::min(MAX_PACKET, data.size() - at);
-    replies.push_back(data_set(addr + uint32_t(at), data.data() + at, n));
+    replies.push_back(data_set(addr + uint32_t(at), data.data() + at, n, device_id));
   }
   return replies;
 }

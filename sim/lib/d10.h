@@ -7,13 +7,14 @@
 // applied only when its checksum is right, to the bytes of it that fall in the areas.
 // Writing the tone group or number of a part's temporary timbre loads that tone into the
 // part's temporary tone: groups a, b and r from the generated preset banks, group i
-// from internal memory. Messages for another device or model, broken ones and
-// everything else are ignored.
+// from internal memory. Messages for another device (its own is `device_id`, 0x10 for
+// unit number 17 unless set) or model, broken ones and everything else are ignored.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "platform/midi/roland.h"
 #include "sim/lib/presets.h"
 
 namespace sim {
@@ -30,18 +31,18 @@ struct Memory {
 
 // Addresses as one number: byte0 * 16384 + byte1 * 128 + byte2.
 constexpr uint32_t address(uint8_t a0, uint8_t a1, uint8_t a2) {
-  return uint32_t(a0) << 14 | uint32_t(a1) << 7 | a2;
+  return pc::roland_address(a0, a1, a2);
 }
 constexpr uint32_t TEMP_TIMBRE_BASE = address(3, 0, 0), TEMP_TONE_BASE = address(4, 0, 0),
                    INT_TIMBRE_BASE = address(5, 0, 0), INT_TONE_BASE = address(8, 0, 0),
                    DISPLAY_BASE = address(0x20, 0, 0);
 
-// The Roland checksum of n bytes: what makes their sum a multiple of 128.
-uint8_t roland_checksum(const uint8_t* bytes, size_t n);
-// A whole data set message of n data bytes for `addr`.
-Message data_set(uint32_t addr, const uint8_t* data, size_t n);
+using pc::roland_checksum;
+// A whole data set message of n data bytes for `addr`, from or for unit `device`.
+Message data_set(uint32_t addr, const uint8_t* data, size_t n,
+                 uint8_t device = pc::D10_DEFAULT_DEVICE);
 // A whole data request message.
-Message data_request(uint32_t addr, uint32_t size);
+Message data_request(uint32_t addr, uint32_t size, uint8_t device = pc::D10_DEFAULT_DEVICE);
 
 class D10 {
  public:
@@ -57,6 +58,7 @@ class D10 {
   bool write(uint32_t addr, const uint8_t* data, size_t n);
 
   Memory memory;
+  uint8_t device_id = pc::D10_DEFAULT_DEVICE;
   struct Counters {
     int requests = 0, data_sets = 0, bad_checksums = 0, ignored = 0, notes = 0;
   } counters;

@@ -63,7 +63,9 @@ const char* fault_name(Fault fault) {
 }
 
 Device::Device(DeviceOptions o)
-    : options(o), assembler_([this](const pc::MidiMessage& m) { on_message(m); }) {}
+    : options(o), assembler_([this](const pc::MidiMessage& m) { on_message(m); }) {
+  d10.device_id = o.device_id;
+}
 
 void Device::put(uint8_t byte, uint64_t now_us) {
   ++bytes_in;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/midi/assembler.h"
+#include "platform/midi/roland.h"
 #include "sim/lib/d10.h"
 
 namespace sim {
@@ -32,6 +33,7 @@ struct DeviceOptions {
   Fault fault = Fault::none;
   int fault_count = -1;        // replies the fault spoils; -1 for every one
   unsigned reply_delay_us = 0;
+  uint8_t device_id = pc::D10_DEFAULT_DEVICE;   // the D10 answers only messages for it
 };
 
 constexpr unsigned BYTE_US = 320;

@@ -1,11 +1,6 @@
 #include "sim/lib/syx.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-
+#include "platform/byte_file.h"
 #include "platform/midi/assembler.h"
 
 namespace sim {
@@ -14,13 +9,12 @@ namespace {
 // A data set of n bytes taken from the simulator's memory at `addr`.
 void add(const D10& d10, std::vector<Message>& out, uint32_t addr, uint32_t n) {
   std::vector<uint8_t> data;
-  if (d10.read(addr, n, data)) out.push_back(data_set(addr, data.data(), data.size()));
+  if (d10.read(addr, n, data)) out.push_back(data_set(addr, data.data(), data.size(), d10.device_id));
 }
 
-bool is_data_set(const Message& m) {
-  return m.size() >= 10 && m[0] == 0xF0 && m[1] == 0x41 && m[2] == 0x10 && m[3] == 0x16 &&
-         m[4] == 0x12 && m.back() == 0xF7 &&
-         roland_checksum(m.data() + 5, m.size() - 7) == m[m.size() - 2];
+bool is_data_set(const Message& m, uint8_t device) {
+  pc::DataSetView v = pc::view_data_set(m.data(), m.size());
+  return v.kind == pc::DataSetKind::good && v.device == device;
 }
 }  // namespace
 
@@ -36,17 +30,13 @@ std::vector<Message> dump_messages(const D10& d10) {
 }
 
 bool load_syx(D10& d10, const std::string& path, std::string& error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = path + ": " + std::strerror(errno);
-    return false;
-  }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  if (!pc::read_byte_file(path, bytes, error)) return false;
   std::vector<Message> sets;
   bool bad = false;
   pc::MidiAssembler split([&](const pc::MidiMessage& m) {
     if (m.size() == 1 && m[0] >= 0xF8) return;
-    if (is_data_set(m)) sets.push_back(m);
+    if (is_data_set(m, d10.device_id)) sets.push_back(m);
     else bad = true;
   });
   for (uint8_t b : bytes) split.feed(b);
@@ -61,22 +51,9 @@ bool load_syx(D10& d10, const std::string& path, std::string& error) {
 }
 
 bool dump_syx(const D10& d10, const std::string& path, std::string& error) {
-  const std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    error = tmp + ": " + std::strerror(errno);
-    return false;
-  }
-  bool ok = true;
-  for (const Message& m : dump_messages(d10))
-    ok = ok && std::fwrite(m.data(), 1, m.size(), f) == m.size();
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    error = path + ": " + std::strerror(errno);
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
+  std::vector<uint8_t> bytes;
+  for (const Message& m : dump_messages(d10)) bytes.insert(bytes.end(), m.begin(), m.end());
+  return pc::write_byte_file_whole(path, bytes, error);
 }
 
 }  // namespace sim

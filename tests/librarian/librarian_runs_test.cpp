@@ -11,6 +11,7 @@
 
 using testsupport::make_temp_dir;
 using testsupport::read_file;
+using testsupport::records;
 using testsupport::run_patchkit;
 using testsupport::write_file;
 
@@ -38,14 +39,6 @@ TracedRun run(const std::string& dir, const std::string& script, const std::stri
     if (line.rfind("< ", 0) == 0) r.received.push_back(line.substr(2));
   }
   return r;
-}
-
-template <class Rec>
-std::vector<Rec> records(const std::string& path) {
-  std::string bytes = read_file(path);
-  std::vector<Rec> out(bytes.size() / sizeof(Rec));
-  std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Rec));
-  return out;
 }
 
 std::string name_of(const uint8_t (&name)[10]) { return std::string(name, name + 10); }

@@ -431,8 +431,6 @@ TEST(Options, ParseEveryOption) {
   EXPECT_EQ(d.midi_port, "sim");
   EXPECT_EQ(d.scale, 2);
   EXPECT_NE(pc::platform_usage().find("--sim-fault NAME"), std::string::npos);
-  EXPECT_NE(pc::platform_usage().find("76 the library is in use by another program"),
-            std::string::npos);
 }
 
 TEST(Options, BadOptionsSayWhatIsWrong) {

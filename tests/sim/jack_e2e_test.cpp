@@ -77,13 +77,7 @@ TEST(JackEndToEnd, ReadsEveryInternalToneAndTimbreThroughRtMidi) {
   pc::set_midi_link(nullptr);
 }
 
-template <class Rec>
-std::vector<Rec> records(const std::string& path) {
-  std::string bytes = testsupport::read_file(path);
-  std::vector<Rec> out(bytes.size() / sizeof(Rec));
-  std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Rec));
-  return out;
-}
+using testsupport::records;
 
 TEST(JackEndToEnd, LibraryHoldsExactlyTheSimulatorsSounds) {
   const char* dir = env("PATCHKIT_E2E_LIBRARY");

@@ -86,7 +86,8 @@ TEST(TwoPrograms, TheSecondStopsAndTheFirstStoresEverySound) {
   for (const auto& c : cases) {
     const std::string after_hold = read_tones_steps(4, 5) + "key Esc\n";
     const std::string alone = empty_library("alone");
-    ASSERT_EQ(run_patchkit(alone, c.before_hold + after_hold).exit_code, 0) << c.what;
+    ASSERT_EQ(run_patchkit(alone, c.before_hold + after_hold, "--sim-dump bank.syx").exit_code, 0)
+        << c.what;
 
     const std::string dir = empty_library("shared");
     const pid_t first = start_first(dir, c.before_hold + HOLD + after_hold);
@@ -98,6 +99,9 @@ TEST(TwoPrograms, TheSecondStopsAndTheFirstStoresEverySound) {
                               fs::canonical(dir).string() + "\n"),
               std::string::npos)
         << second.err;
+    // An import goes through the same start-up of the library files.
+    auto import = run_patchkit(dir, "", "--import '" + alone + "/bank.syx'");
+    EXPECT_EQ(import.exit_code, 76) << c.what << import.err;
     EXPECT_TRUE(read_file(dir + "/PATCHKIT.TON") == tones_then) << c.what;
     ASSERT_TRUE(take_page(dir + "/hold.fifo", first)) << c.what;
     EXPECT_EQ(exit_code_of(first), 0) << c.what << read_file(dir + "/first.err");
@@ -108,6 +112,14 @@ TEST(TwoPrograms, TheSecondStopsAndTheFirstStoresEverySound) {
     fs::remove_all(dir);
     fs::remove_all(alone);
   }
+}
+
+TEST(TwoPrograms, TheUsageNamesTheExitCodeOfALibraryInUse) {
+  const std::string dir = make_temp_dir("usage");
+  auto r = run_patchkit(dir, "", "--help");
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_NE(r.out.find("76 the library is in use by another program"), std::string::npos) << r.out;
+  fs::remove_all(dir);
 }
 
 TEST(TwoPrograms, AKilledProgramLeavesTheLibraryFree) {

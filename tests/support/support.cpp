@@ -34,17 +34,10 @@ std::string read_file(const std::string& path) {
   return ss.str();
 }
 
-RunResult run_patchkit(const std::string& dir, const std::string& script,
-                       const std::string& extra_args) {
-  return run_program(PATCHKIT_EXE, dir, script, extra_args);
-}
-
-RunResult run_program(const std::string& exe, const std::string& dir, const std::string& script,
-                      const std::string& extra_args, const std::string& prefix) {
-  write_file(dir + "/run.script", script);
-  std::string cmd = "cd '" + dir + "' && " + prefix + " '" + exe +
-                    "' --headless --script run.script --exit-screen exit.txt " + extra_args +
-                    " >stdout.txt 2>stderr.txt </dev/null";
+namespace {
+// Runs `command` in `dir` with its output kept and no input.
+RunResult run_in(const std::string& dir, const std::string& command) {
+  std::string cmd = "cd '" + dir + "' && " + command + " >stdout.txt 2>stderr.txt </dev/null";
   fs::remove(dir + "/exit.txt");
   int status = std::system(cmd.c_str());
   RunResult r;
@@ -53,6 +46,23 @@ RunResult run_program(const std::string& exe, const std::string& dir, const std:
   r.err = read_file(dir + "/stderr.txt");
   r.out = read_file(dir + "/stdout.txt");
   return r;
+}
+}  // namespace
+
+RunResult run_patchkit(const std::string& dir, const std::string& script,
+                       const std::string& extra_args) {
+  return run_program(PATCHKIT_EXE, dir, script, extra_args);
+}
+
+RunResult run_program(const std::string& exe, const std::string& dir, const std::string& script,
+                      const std::string& extra_args, const std::string& prefix) {
+  write_file(dir + "/run.script", script);
+  return run_in(dir, prefix + " '" + exe + "' --headless --script run.script --exit-screen exit.txt " +
+                         extra_args);
+}
+
+RunResult run_patchkit_with(const std::string& dir, const std::string& args) {
+  return run_in(dir, "'" + std::string(PATCHKIT_EXE) + "' " + args);
 }
 
 std::string copy_of_program(const std::string& dir) {

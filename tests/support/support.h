@@ -1,7 +1,9 @@
 // Helpers shared by the tests: running the program headless with a script, and small
 // file fixtures.
 #pragma once
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -17,6 +19,15 @@ std::string make_temp_dir(const std::string& tag);
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
 
+// The whole records of a library file (a cut record at its end is left out).
+template <class Rec>
+std::vector<Rec> records(const std::string& path) {
+  std::string bytes = read_file(path);
+  std::vector<Rec> out(bytes.size() / sizeof(Rec));
+  std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Rec));
+  return out;
+}
+
 // Runs `patchkit --headless --script <script> --exit-screen <file> <extra_args>` in `dir`.
 RunResult run_patchkit(const std::string& dir, const std::string& script,
                        const std::string& extra_args = "");
@@ -28,6 +39,9 @@ RunResult run_program(const std::string& exe, const std::string& dir, const std:
 // A copy of the built program (with its help file beside it) in `dir`: its path. Runs that
 // may reach Options > Save use one, as Save rewrites the program it runs from.
 std::string copy_of_program(const std::string& dir);
+
+// Runs `patchkit <args>` in `dir` (the exit screen is read from exit.txt if there is one).
+RunResult run_patchkit_with(const std::string& dir, const std::string& args);
 
 // Line `row` (1..25) of a screen text.
 std::string screen_line(const std::string& screen, int row);

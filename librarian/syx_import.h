@@ -1,0 +1,71 @@
+// patchkit --import FILE.syx: stores the sounds of a .syx file in the library that
+// start-up opened. Tones (internal and the parts' temporary ones) keep their own names;
+// timbres get the names Timbres > Read gives them ("Temp 1", "Int A- 1"), FLAG 0, no
+// library tone (TONE_NAME "NONE"), and an internal timbre, which holds no level or pan,
+// gets output level 50 and pan 7 (its DUMMY2 bytes are 0). A name already in the library
+// (or stored earlier from the same file) is skipped, replaces the first sound of that
+// name, or is stored under the first free name of the form "NAME 2", "NAME 3", ... cut
+// to 10 characters (OnDuplicate). New records are appended with buffered writes and
+// flushed at the end; the name lists are sorted again once, at the end.
+#pragma once
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "librarian/syx_sounds.h"
+
+namespace ptk {
+
+enum class OnDuplicate : uint8_t { SKIP, REPLACE, RENAME };
+
+struct ImportCounts {
+  uint32_t stored = 0;       // under a new name, renamed ones included
+  uint32_t renamed = 0;
+  uint32_t replaced = 0;
+  uint32_t duplicates = 0;   // skipped: the name is taken
+};
+
+struct ImportSummary {
+  ImportCounts tones, timbres;
+  SyxCounts file;
+};
+
+// Imports `bytes` into the library files and name lists.
+ImportSummary PTKLIB_IMPORT_SYX(const std::vector<uint8_t>& bytes, OnDuplicate on_duplicate);
+
+// The summary as printed on standard output, one item a line.
+std::string import_summary_text(const std::string& file, const ImportSummary& s);
+
+// The first name of the form "NAME N" (N from 2 on, NAME cut so that it fits in 10
+// characters) for which `taken(name)` is false; empty when N would need more than 8
+// digits. `hints` remembers, for each cut stem and number of digits, the number below
+// which all are taken: names are only ever added while a file is imported, so each
+// stem's numbers are tried once.
+using RenameHints = std::unordered_map<std::string, uint32_t>;
+template <class Taken>
+std::string first_free_name(const std::string& name, RenameHints& hints, Taken taken) {
+  constexpr size_t LEN = 10;
+  size_t base = std::min(name.size(), LEN);
+  while (base > 0 && name[base - 1] == ' ') --base;
+  uint32_t low = 2, high = 10;
+  for (size_t digits = 1; digits <= 8; ++digits, low = high, high *= 10) {
+    const size_t stem = std::min(base, LEN - 1 - digits);
+    std::string candidate(LEN, ' ');
+    name.copy(candidate.data(), stem);
+    const std::string key = candidate.substr(0, stem + 1) + char('0' + digits);
+    uint32_t& next = hints.try_emplace(key, low).first->second;
+    for (; next < high; ++next) {
+      std::to_chars(candidate.data() + stem + 1, candidate.data() + LEN, next);
+      if (!taken(candidate)) {
+        ++next;
+        return candidate;
+      }
+    }
+  }
+  return "";
+}
+
+}  // namespace ptk

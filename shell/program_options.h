@@ -1,0 +1,34 @@
+// The program's own command-line options, beside the platform's: the .syx modes
+// (--import, --export with --tones, --timbres and --on-duplicate) and the settings for a
+// real instrument (--device-id, --pace) and for the simulated one (--sim-device-id).
+// They are taken out of the command line first; what is left goes to the platform's
+// option parser, which reports anything it does not know.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "librarian/syx_import.h"
+
+namespace ptk {
+
+struct ProgramOptions {
+  std::string import_file, export_file;
+  std::string tones, timbres;   // --tones, --timbres as typed
+  bool tones_given = false, timbres_given = false;
+  OnDuplicate on_duplicate = OnDuplicate::SKIP;
+  bool on_duplicate_given = false;
+  uint8_t device_id = 0x10;       // the device byte: unit number - 1
+  unsigned pace_ms = 0;
+  uint8_t sim_device_id = 0x10;
+};
+
+// Takes the program's options out of argv into `options`; `rest` is argv[0] and every
+// other argument, in order. False with `error` for a bad value or a bad combination.
+bool take_program_options(int argc, char** argv, ProgramOptions& options,
+                          std::vector<char*>& rest, std::string& error);
+
+// The part of --help that tells the program's own options and exit codes.
+std::string program_usage();
+
+}  // namespace ptk

@@ -1,0 +1,109 @@
+#include "shell/syx_modes.h"
+
+#include <cstdio>
+
+#include "librarian/ptklib.h"
+#include "librarian/syx_export.h"
+#include "librarian/syx_import.h"
+#include "platform/byte_file.h"
+#include "platform/exit_codes.h"
+#include "platform/halt.h"
+#include "platform/kit/text.h"
+#include "platform/record_file.h"
+#include "shell/ptkinit.h"
+#include "store/library.h"
+#include "store/settings.h"
+
+namespace ptk {
+
+namespace {
+constexpr size_t MAX_SYX_BYTES = size_t(256) << 20;   // far beyond any bank
+
+[[noreturn]] void fail(int code, const std::string& message) {
+  std::fprintf(stderr, "patchkit: %s\n", message.c_str());
+  pc::halt(code);
+}
+
+// The library files as start-up opens them; with `build`, a directory holding neither
+// gets both, empty, as "Build files" makes them.
+void open_library(bool build) {
+  const bool tim = kit::EXISTFILE(SETTINGS.NAME_TIMBRE.str());
+  const bool ton = kit::EXISTFILE(SETTINGS.NAME_TONE.str());
+  if (!tim && !ton) {
+    if (!build)
+      fail(EXIT_EXPORT_REFUSED, "no library here: " + SETTINGS.NAME_TONE.str() + " and " +
+                                    SETTINGS.NAME_TIMBRE.str() + " are missing");
+    PTKINIT_OPEN_FILES(true);
+    PTKINIT_CLOSE_FILES();
+  }
+  PTKINIT_FILES();
+}
+
+[[noreturn]] void end(int code) {
+  PTKINIT_CLOSE_FILES();
+  std::fflush(stdout);
+  pc::halt(code);
+}
+
+[[noreturn]] void import_file(const ProgramOptions& p) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!pc::read_byte_file(p.import_file, bytes, error, MAX_SYX_BYTES)) fail(EXIT_IMPORT_FILE, error);
+  open_library(true);
+  const ImportSummary s = PTKLIB_IMPORT_SYX(bytes, p.on_duplicate);
+  std::fputs(import_summary_text(p.import_file, s).c_str(), stdout);
+  if (s.file.data_sets == 0) {
+    const bool broken = s.file.bad_checksums || s.file.cut_short;
+    std::fprintf(stderr, "patchkit: %s holds no D10 data set%s\n", p.import_file.c_str(),
+                 broken ? " that is whole and has a right checksum" : "");
+    end(EXIT_IMPORT_FILE);
+  }
+  end(EXIT_OK);
+}
+
+std::string memory_range(const char* what, unsigned n, std::string (*label)(uint16_t)) {
+  if (n == 0) return std::string("no ") + what;
+  return std::to_string(n) + " " + what + " (" + label(1) + (n > 1 ? " to " + label(uint16_t(n)) : "") + ")";
+}
+
+std::string tone_label(uint16_t i) { return "i" + PTKTONE_LIT_INTERNAL(uint16_t(128 + i)).substr(1); }
+std::string timbre_label(uint16_t i) { return PTKTIMBR_INTERNAL_LIT(i); }
+
+[[noreturn]] void export_file(const ProgramOptions& p) {
+  open_library(false);
+  for (const std::string& library_file : {SETTINGS.NAME_TONE.str(), SETTINGS.NAME_TIMBRE.str()})
+    if (pc::same_file(p.export_file, library_file)) {
+      std::fprintf(stderr, "patchkit: --export %s: that is a library file; nothing written\n",
+                   p.export_file.c_str());
+      end(EXIT_EXPORT_REFUSED);
+    }
+  ExportChoice none;
+  const ExportOutcome o = PTKLIB_EXPORT_SYX(p.tones_given ? parse_export_names(p.tones) : none,
+                                            p.timbres_given ? parse_export_names(p.timbres) : none,
+                                            p.device_id);
+  for (const std::string& note : o.notes) std::printf("note: %s\n", note.c_str());
+  if (o.result != ExportResult::OK) {
+    std::fprintf(stderr, "patchkit: --export %s: %s; nothing written\n", p.export_file.c_str(),
+                 o.message.c_str());
+    end(EXIT_EXPORT_REFUSED);
+  }
+  std::string error;
+  if (!pc::write_byte_file_whole(p.export_file, o.bytes, error)) {
+    std::fprintf(stderr, "patchkit: --export: %s; nothing written\n", error.c_str());
+    end(EXIT_EXPORT_WRITE);
+  }
+  std::printf("Exported %s: %s, %s\n", p.export_file.c_str(),
+              memory_range("tones", o.tones, tone_label).c_str(),
+              memory_range("timbres", o.timbres, timbre_label).c_str());
+  end(EXIT_OK);
+}
+}  // namespace
+
+void PATCHKIT_SYX_MODE(const ProgramOptions& program, pc::MachineOptions machine) {
+  machine.headless = true;
+  pc::start_machine(machine);
+  if (!program.import_file.empty()) import_file(program);
+  export_file(program);
+}
+
+}  // namespace ptk
