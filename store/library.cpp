@@ -133,23 +133,16 @@ bool present(const std::string& name, const std::string& open_message) {
   STORE_FATAL(open_message + name + ": is not a regular file (" + what + ")");
 }
 
-}  // namespace
-
-void PTKINIT_FIND_FILES(bool& TIM, bool& TON) {
-  TIM = present(timbre_name(), TIMBRE_OPEN_ERROR);
-  TON = present(tone_name(), TONE_OPEN_ERROR);
-}
-
-void PTKINIT_OPEN_FILES(bool NEW) {
-  lock_library();
-  open_db(TIMBRE_DB, timbre_name(), TIMBRE_SIZE, NEW, TIMBRE_OPEN_ERROR);
-  open_db(TONE_DB, tone_name(), TONE_SIZE, NEW, TONE_OPEN_ERROR);
-  if (!NEW) PTKMISC_REMOVE_LEFTOVERS();
-}
-
+// The heart of PTKINIT_READ_TONES/TIMBRES: reads every record of `f` from its position
+// to its end and puts a node for each live one (the byte at `flag_offset` 0; the name at
+// `name_offset`) at the head of `list`, counting it in `count`. False, with the nodes
+// made so far still in the list, when a record cannot be read whole.
 bool load_name_list(RecordFile* f, size_t name_offset, size_t flag_offset,
                     P_TONE_M_RECORD& list, int32_t& count) {
-  if (!f) return false;
+  if (!f) {
+    pc::note_file_error("the file is not open");
+    return false;
+  }
   const size_t size = record_file_record_size(f);
   if (size < name_offset + sizeof(T_BYTE_NAME) || size <= flag_offset) return false;
   while (!record_file_eof(f)) {
@@ -171,6 +164,21 @@ bool load_name_list(RecordFile* f, size_t name_offset, size_t flag_offset,
   }
   return true;
 }
+
+}  // namespace
+
+void PTKINIT_FIND_FILES(bool& TIM, bool& TON) {
+  TIM = present(timbre_name(), TIMBRE_OPEN_ERROR);
+  TON = present(tone_name(), TONE_OPEN_ERROR);
+}
+
+void PTKINIT_OPEN_FILES(bool NEW) {
+  lock_library();
+  open_db(TIMBRE_DB, timbre_name(), TIMBRE_SIZE, NEW, TIMBRE_OPEN_ERROR);
+  open_db(TONE_DB, tone_name(), TONE_SIZE, NEW, TONE_OPEN_ERROR);
+  if (!NEW) PTKMISC_REMOVE_LEFTOVERS();
+}
+
 
 void PTKINIT_READ_TONES() {
   PTKMISC_FREE(TONE_M);

@@ -47,12 +47,4 @@ void PTKMISC_RELEASE();
 // short stays.
 void PTKMISC_REMOVE_LEFTOVERS();
 
-// The heart of PTKINIT_READ_TONES/TIMBRES, which report a failure and end the run:
-// reads every record of `f` from its position to its end and puts a node for each live
-// one (the byte at `flag_offset` 0; the name at `name_offset`) at the head of `list`,
-// counting it in `count`. False, with the nodes made so far still in the list, when a
-// record cannot be read whole.
-bool load_name_list(RecordFile* f, size_t name_offset, size_t flag_offset,
-                    P_TONE_M_RECORD& list, int32_t& count);
-
 }  // namespace ptk
