@@ -33,8 +33,10 @@ void open_library(bool build) {
     if (!build)
       fail(EXIT_EXPORT_REFUSED, "no library here: " + SETTINGS.NAME_TONE.str() + " and " +
                                     SETTINGS.NAME_TIMBRE.str() + " are missing");
-    PTKINIT_OPEN_FILES(true);
-    PTKINIT_CLOSE_FILES();
+    PTKINIT_OPEN_FILES(true);   // the lock is taken before the files are made and kept
+    PTKINIT_READ_TONES();
+    PTKINIT_READ_TIMBRES();
+    return;
   }
   PTKINIT_FILES();
 }
