@@ -22,6 +22,12 @@ constexpr size_t BIOS_BUFFER_KEYS = 15;
 const char* const TITLE_CAPTURED = "PATCHKIT - Ctrl+F10 releases the mouse";
 const char* const TITLE_RELEASED = "PATCHKIT - click in the window to capture the mouse";
 
+// After this long with no input event, no change of the picture (blinking aside) and no
+// wait of another poll, the program is at rest: its input polls then wait a frame at
+// least, still returning at the first event, so that an idle window wakes up seldom.
+constexpr uint64_t REST_AFTER_MS = 250;
+constexpr unsigned REST_WAIT_MS = 16;
+
 // Everything the picture depends on besides the pixels and cells themselves.
 struct Shown {
   uint64_t generation = ~0ull;
@@ -30,12 +36,15 @@ struct Shown {
   bool pointer = false;
   int px = 0, py = 0;
   BlinkPhase phase;
-  bool operator==(const Shown& o) const {
+  bool same_screen(const Shown& o) const {   // the same picture but for the blink phase
     return generation == o.generation && graphics == o.graphics && blink == o.blink &&
            cursor_hidden == o.cursor_hidden && cursor_row == o.cursor_row &&
            cursor_col == o.cursor_col && visual_page == o.visual_page &&
-           pointer == o.pointer && px == o.px && py == o.py &&
-           phase.text_on == o.phase.text_on && phase.cursor_on == o.phase.cursor_on;
+           pointer == o.pointer && px == o.px && py == o.py;
+  }
+  bool operator==(const Shown& o) const {
+    return same_screen(o) && phase.text_on == o.phase.text_on &&
+           phase.cursor_on == o.phase.cursor_on;
   }
 };
 
@@ -76,7 +85,16 @@ class SdlBackend : public Backend {
     if (quit_pending_) request_quit();
   }
 
-  void wait_event(unsigned ms) override { wait_until(now_ms() + std::max(ms, 1u), true); }
+  void wait_event(unsigned ms) override {
+    last_activity_ms_ = now_ms();
+    wait_until(last_activity_ms_ + std::max(ms, 1u), true);
+  }
+
+  void wait_input(unsigned ms) override {
+    const uint64_t now = now_ms();
+    if (now - last_activity_ms_ >= REST_AFTER_MS) ms = std::max(ms, REST_WAIT_MS);
+    wait_until(now + std::max(ms, 1u), true);
+  }
 
   uint64_t now_ms() override {
     using namespace std::chrono;
@@ -136,6 +154,7 @@ class SdlBackend : public Backend {
   }
 
   void handle(const SDL_Event& e) {
+    last_activity_ms_ = now_ms();
     switch (e.type) {
       case SDL_QUIT: quit_pending_ = true; break;
       case SDL_KEYDOWN: key_down(e.key); break;
@@ -261,6 +280,7 @@ class SdlBackend : public Backend {
     if (!open_) return;
     Shown s = current();
     if (s == shown_ && !force_redraw_) return;
+    if (!s.same_screen(shown_)) last_activity_ms_ = now_ms();
     shown_ = s;
     force_redraw_ = false;
     render_screen(*picture_, s.phase);
@@ -284,6 +304,7 @@ class SdlBackend : public Backend {
   bool open_ = false, captured_ = false, suppress_text_ = false, swallow_release_ = false;
   bool quit_pending_ = false;   // the window was closed; acted on at the next input poll
   bool force_redraw_ = true;
+  uint64_t last_activity_ms_ = 0;   // the last input event, picture change or other wait
   double rel_x_ = 0, rel_y_ = 0;
   uint32_t argb_[16] = {};
   Shown shown_;
