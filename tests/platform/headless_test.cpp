@@ -397,6 +397,25 @@ TEST(WindowRun, ClosingTheWindowRunsTheQuitHandler) {
   EXPECT_EQ(testsupport::screen_line(testsupport::read_file(screen), 1).substr(0, 3), "WQ ");
 }
 
+// A window at rest lets its keyboard and mouse polls wait longer, but not the other
+// polls: a MIDI card's status poll (the clock's idle) still waits about a millisecond,
+// or a transfer begun from a resting screen would crawl.
+TEST(WindowRun, AtRestOnlyInputPollsWaitLonger) {
+  EXPECT_EXIT(
+      {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        pc::MachineOptions o;
+        o.scale = 1;
+        pc::start_machine(o);
+        fresh_text_screen();
+        for (uint64_t t = pc::now_ms(); pc::now_ms() - t < 400;) pc::mouse_poll();
+        uint64_t t = pc::now_ms();
+        for (int i = 0; i < 20; ++i) pc::idle(1);
+        pc::halt(pc::now_ms() - t < 300 ? 0 : 1);   // 20 waits of a resting poll: 660 ms
+      },
+      ExitedWithCode(0), "");
+}
+
 TEST(Options, ParseEveryOption) {
   const char* argv[] = {"patchkit", "--headless", "--script", "a.txt", "--adapter=cga",
                         "--no-mouse", "--scale", "3", "--fullscreen", "--exit-screen", "e.txt",
