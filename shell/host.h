@@ -1,12 +1,16 @@
-// What a run is connected to: the MPU-401's MIDI side, as the command line says: the simulated D10 in the
+// What a run is connected to, as the command line says: a window or a headless script
+// (start_host), and the MPU-401's MIDI side (open_midi): the simulated D10 in the
 // same process ("sim", the default), or a real port through RtMidi, optionally wrapped
 // in a trace. The link is closed at the end of the run (the simulator dumps its memory
 // then, when asked to).
 //
 // Exit codes (on stderr a line that says why):
 //   64  --sim-fault names no fault
-//   66  the --sim-load file cannot be read or holds anything but D10 data sets
-//   73  the --midi-trace file cannot be made
+//   66  the --sim-load file cannot be read, is not a regular file, is larger than
+//       pc::INPUT_FILE_LIMIT, or holds anything but D10 data sets
+//   73  the --midi-trace file cannot be made, or cannot be written to its end (a full
+//       disk), or the --sim-dump file cannot be written; these two turn an exit code
+//       of 0 into 73 when the run ends
 //   75  the chosen MIDI port cannot be opened: no MIDI system is available (no sound
 //       devices, no JACK server), or no port matches
 #pragma once
@@ -17,6 +21,9 @@
 
 namespace ptk {
 
+// Sets the machine up with the backend the options ask for: the headless backend of
+// --script, or a window (one that cannot open ends the run with 69).
+void start_host(const pc::MachineOptions& options);
 
 // Sets the MIDI link from --midi, --midi-trace, --sim-load, --sim-dump and --sim-fault;
 // on failure tells why on stderr and ends the run with one of the codes above.
