@@ -410,7 +410,10 @@ TEST(WindowRun, AtRestOnlyInputPollsWaitLonger) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         pc::MachineOptions o;
         o.scale = 1;
-        pc::start_machine(o);
+        std::string error;
+        auto window = pc::make_sdl_backend(o.scale, o.fullscreen, error);
+        if (!window) pc::halt(2);
+        pc::start_machine(o, std::move(window));
         fresh_text_screen();
         for (uint64_t t = pc::now_ms(); pc::now_ms() - t < 400;) pc::mouse_poll();
         uint64_t t = pc::now_ms();
