@@ -50,7 +50,10 @@ struct Shown {
 
 class SdlBackend : public Backend {
  public:
-  ~SdlBackend() override { shutdown(); }
+  // Not shut down here: a run that ends through halt has closed the window already, and
+  // one that ends otherwise (Xlib ends the process when the display goes away) would hang
+  // for ever in SDL's teardown over the broken connection; the system frees the rest.
+  ~SdlBackend() override = default;
 
   bool open(int scale, bool fullscreen, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
