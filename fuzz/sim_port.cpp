@@ -84,7 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     drain(now + uint64_t(t.pause) * 64);
     device.put(t.byte, now);
   }
-  drain(now + 10'000'000);   // ten seconds for the last answers
+  // The last answers: at wire speed a long run of replies takes longer than any fixed
+  // time, so wait in steps of ten seconds until a step brings no byte but real-time ones.
+  auto answer_bytes = [&] {
+    return std::count_if(out.begin(), out.end(), [](uint8_t b) { return b != 0xF8 && b != 0xFE; });
+  };
+  for (auto before = answer_bytes();; ) {
+    drain(now + 10'000'000);
+    const auto after = answer_bytes();
+    if (after == before) break;
+    before = after;
+  }
 
   const auto* memory = reinterpret_cast<const uint8_t*>(&device.d10.memory);
   for (size_t i = 0; i < sizeof device.d10.memory; ++i) CHECK(memory[i] < 0x80);
