@@ -6,15 +6,16 @@
 // (or stored earlier from the same file) is skipped, replaces the first sound of that
 // name, or is stored under the first free name of the form "NAME 2", "NAME 3", ... cut
 // to 10 characters (OnDuplicate). New records are appended with buffered writes and
-// flushed at the end; the name lists are sorted again once, at the end.
+// flushed to the disk at the end; the new names are sorted once, at the end, and merged
+// into the name lists, which start-up left sorted.
 #pragma once
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "librarian/name_table.h"
 #include "librarian/syx_sounds.h"
 
 namespace ptk {
@@ -44,7 +45,7 @@ std::string import_summary_text(const std::string& file, const ImportSummary& s)
 // digits. `hints` remembers, for each cut stem and number of digits, the number below
 // which all are taken: names are only ever added while a file is imported, so each
 // stem's numbers are tried once.
-using RenameHints = std::unordered_map<std::string, uint32_t>;
+using RenameHints = NameTable<uint32_t>;
 template <class Taken>
 std::string first_free_name(const std::string& name, RenameHints& hints, Taken taken) {
   constexpr size_t LEN = 10;
@@ -52,11 +53,15 @@ std::string first_free_name(const std::string& name, RenameHints& hints, Taken t
   while (base > 0 && name[base - 1] == ' ') --base;
   uint32_t low = 2, high = 10;
   for (size_t digits = 1; digits <= 8; ++digits, low = high, high *= 10) {
-    const size_t stem = std::min(base, LEN - 1 - digits);
+    const size_t stem = std::min(base, LEN - 1 - digits);   // at most 8 characters
     std::string candidate(LEN, ' ');
     name.copy(candidate.data(), stem);
-    const std::string key = candidate.substr(0, stem + 1) + char('0' + digits);
-    uint32_t& next = hints.try_emplace(key, low).first->second;
+    char key[LEN] = {};   // the stem, its length and the number of digits
+    name.copy(key, stem);
+    key[8] = char(stem);
+    key[9] = char(digits);
+    uint32_t& next = hints.at(key);
+    if (next == 0) next = low;
     for (; next < high; ++next) {
       std::to_chars(candidate.data() + stem + 1, candidate.data() + LEN, next);
       if (!taken(candidate)) {

@@ -107,7 +107,7 @@ RecordFile* record_file_open(const std::string& path, size_t record_size, bool c
 bool record_file_close(RecordFile*& f) {
   if (!f) return false;
   bool ok = flush_pending(f);
-  if (f->unsynced && fsync(f->fd) != 0) ok = false;
+  if (f->unsynced && fdatasync(f->fd) != 0) ok = false;
   if (close(f->fd) != 0) ok = false;
   delete f;
   f = nullptr;
@@ -193,7 +193,7 @@ bool record_file_write_buffered(RecordFile* f, const void* record) {
 
 bool record_file_sync(RecordFile* f) {
   if (!f || !flush_pending(f)) return false;
-  if (f->unsynced && fsync(f->fd) != 0) return false;
+  if (f->unsynced && fdatasync(f->fd) != 0) return false;
   f->unsynced = false;
   return true;
 }
