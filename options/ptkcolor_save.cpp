@@ -11,7 +11,10 @@
 // the last block is cut at the start of the file, so the header is found wherever it is.
 // Each failure (the file cannot be found or copied; the header is missing or cannot be
 // read; the write, the flush or the rename fails) is shown in a message window with the
-// system's reason, and waits for a key.
+// system's reason, and waits for a key. When the program file cannot be replaced (the
+// copy beside it cannot be made or renamed, as for an installed program), the settings
+// go to the settings file instead (options/ptkcolor_settings_file.cpp), and the message
+// says why and where they went.
 #include "options/ptkcolor_save.h"
 
 #include <cstring>
@@ -41,7 +44,10 @@ int64_t find_in(const std::vector<uint8_t>& block) {
   return -1;
 }
 
-SaveOutcome failed(SaveResult r, const std::string& reason) { return {r, reason}; }
+// (`replaceable` false: the failure is that the program file cannot be replaced.)
+SaveOutcome failed(SaveResult r, const std::string& reason, bool replaceable = true) {
+  return {r, reason, replaceable};
+}
 
 // Patches the copy; the outcome of that.
 SaveOutcome patch(const std::string& copy) {
@@ -105,27 +111,41 @@ int64_t PTKCOLOR_FIND_HEADER(pc::ByteFile* f, bool& io_error) {
 
 SaveOutcome PTKCOLOR_SAVE_FILE(const std::string& program_file) {
   const std::string copy = pc::copy_beside(program_file);
-  if (copy.empty()) return failed(SaveResult::NOT_OPENED, pc::file_error());
+  if (copy.empty()) return failed(SaveResult::NOT_OPENED, pc::file_error(), false);
   SaveOutcome out = patch(copy);
   bool synced = false;
   if (out.result == SaveResult::SAVED && !pc::replace_file(copy, program_file, synced))
-    out = failed(SaveResult::NOT_WRITTEN, pc::file_error());
+    out = failed(SaveResult::NOT_WRITTEN, pc::file_error(), false);
   // (When only the flush of the directory failed, the file already is the whole copy.)
   if (out.result != SaveResult::SAVED) pc::erase_file(copy);
   return out;
 }
 
-std::string PTKCOLOR_SAVE_MESSAGE(const std::string& program_file, const SaveOutcome& out) {
+std::string PTKCOLOR_SAVE_MESSAGE(const std::string& program_file, const SaveOutcome& out,
+                                  const std::string& settings_file,
+                                  const std::string& settings_reason) {
   std::string m = MESSAGES[int(out.result)] + program_file;
   m += out.reason.empty() ? "." : " (" + out.reason + ").";
+  if (!settings_file.empty()) return m + " The settings were saved in " + settings_file + ".";
+  if (!settings_reason.empty())
+    m += " The settings file could not be written either (" + settings_reason + ").";
   return m + " Nothing was saved.";
 }
 
 void PTKCOLOR_SAVE() {
   const std::string file = pc::own_program_file();
-  const SaveOutcome out = file.empty() ? failed(SaveResult::NOT_OPENED, pc::file_error())
+  const SaveOutcome out = file.empty() ? failed(SaveResult::NOT_OPENED, pc::file_error(), false)
                                        : PTKCOLOR_SAVE_FILE(file);
-  if (out.result != SaveResult::SAVED) show_failure(PTKCOLOR_SAVE_MESSAGE(file, out));
+  if (out.result == SaveResult::SAVED) return;
+  std::string settings, reason;
+  if (!out.replaceable) {
+    settings = PTKCOLOR_SETTINGS_FILE();
+    if (!PTKCOLOR_WRITE_SETTINGS_FILE(settings)) {
+      reason = (settings.empty() ? "" : settings + ": ") + pc::file_error();
+      settings.clear();
+    }
+  }
+  show_failure(PTKCOLOR_SAVE_MESSAGE(file, out, settings, reason));
 }
 
 }  // namespace ptk

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -151,6 +152,48 @@ std::string copy_beside(const std::string& path) {
     return "";
   }
   return copy;
+}
+
+bool can_replace(const std::string& path) {
+  const std::string dir = split_path(path).dir;
+  if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) return fail(errno);
+  if (faccessat(AT_FDCWD, dir.empty() ? "." : dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return fail(errno);
+  return true;
+}
+
+std::string user_config_dir() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.config";
+  return "";
+}
+
+bool write_whole_file(const std::string& path, const void* data, size_t n) {
+  const std::string dir = split_path(path).dir;
+  for (size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1))
+    if (mkdir(dir.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST) return fail(errno);
+  std::string name = dir + "." + split_path(path).name + split_path(path).ext + ".XXXXXX";
+  std::vector<char> templ(name.begin(), name.end());
+  templ.push_back('\0');
+  int fd = mkostemp(templ.data(), O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  bool ok = write_all(fd, static_cast<const uint8_t*>(data), n, 0) && (fsync(fd) == 0 || fail(errno));
+  if (close(fd) != 0 && ok) ok = fail(errno);
+  if (ok && rename(templ.data(), path.c_str()) != 0) ok = fail(errno);
+  if (!ok) {
+    const std::string reason = g_error;
+    unlink(templ.data());
+    g_error = reason;
+    return false;
+  }
+  int d = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d >= 0) {
+    fsync(d);
+    close(d);
+  }
+  return true;
 }
 
 bool erase_file(const std::string& path) { return unlink(path.c_str()) == 0 || fail(errno); }

@@ -39,6 +39,21 @@ bool byte_file_sync(ByteFile* f);                    // flushes the file to the 
 std::string copy_beside(const std::string& path);
 bool erase_file(const std::string& path);
 
+// Whether the copy-beside service can replace `path`: the file can be read and a file
+// can be made in its directory (by this process, with its effective rights). False with
+// the reason in file_error().
+bool can_replace(const std::string& path);
+
+// The user's configuration directory: $XDG_CONFIG_HOME when it is an absolute path,
+// otherwise $HOME/.config; "" when neither is known.
+std::string user_config_dir();
+
+// Makes `path` hold exactly these `n` bytes without ever being half written: a new file
+// beside it (its missing directories are made, with the owner's rights only) is written,
+// flushed, and renamed over it. False on failure, with nothing left behind but the
+// directories.
+bool write_whole_file(const std::string& path, const void* data, size_t n);
+
 // The file the running program was started from, as the operating system knows it
 // (not a name in the current directory); "" when the system cannot tell.
 std::string own_program_file();

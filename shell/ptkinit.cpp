@@ -7,6 +7,7 @@
 #include "device/ptkint.h"
 #include "dialogs/ptkcom.h"
 #include "help/ptkhelp.h"
+#include "options/ptkcolor_save.h"
 #include "platform/graph.h"
 #include "platform/halt.h"
 #include "platform/kit/window.h"
@@ -73,9 +74,12 @@ void PTKINIT_HOOKS() {
 }
 
 void PTKINIT_INIT() {
+  // An installed program's saved settings, before anything uses a setting.
+  const std::string settings_fault = PTKCOLOR_START_SETTINGS();
   set_up_text_screen();
   prepare_graphics();
   kit::WindowPtr banner = show_banner();
+  if (!settings_fault.empty()) PTKCOM_ERROR(settings_fault, false);
   kit::EXPLODE = SETTINGS.MM_EXPLODE;
   kit::SHADOW = SETTINGS.MM_SHADOW;
   kit::SOUNDFLAGW = SETTINGS.MM_NOISE;

@@ -42,7 +42,10 @@ void CLOSEHELP(HelpPtr& h);
 // from them. Statuses as OPENHELPFILE (0, 1, 100, 106, 203); `h` is set only on 0.
 int load_help_bytes(const uint8_t* data, size_t size, int x1, int y1, int y2,
                     int pick_width, const uint8_t colors[8], HelpPtr& h);
-// Where OPENHELPFILE finds a file of this name; empty when it finds none.
+// Where OPENHELPFILE finds a file of this name: the name itself when it holds a '/';
+// otherwise in the current directory, beside the program's own file, in
+// ../share/patchkit/ from the program's directory (an installed tree, wherever it lies),
+// then along PATH. Empty when it finds none.
 std::string find_help_file(const std::string& name);
 // The number of topics in an open file, and whether it holds a topic.
 size_t help_topic_count(HelpPtr h);

@@ -172,8 +172,10 @@ std::string find_help_file(const std::string& name) {
   if (name.empty()) return {};
   if (name.find('/') != std::string::npos) return is_file(name) ? name : std::string();
   if (is_file(name)) return name;
-  std::string dir = exe_dir();
-  if (!dir.empty() && is_file(dir + "/" + name)) return dir + "/" + name;
+  const std::string dir = exe_dir();
+  // Beside the program as it is built; in the data directory of an installed tree.
+  for (const char* sub : {"/", "/../share/patchkit/"})
+    if (!dir.empty() && is_file(dir + sub + name)) return dir + sub + name;
   const char* path = std::getenv("PATH");
   std::string list = path ? path : "";
   for (size_t start = 0; start <= list.size();) {

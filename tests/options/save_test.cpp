@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "options/ptkcolor_save.h"
@@ -187,8 +189,11 @@ TEST(SaveRuns, OneChangedColourIsOneChangedByteAndASecondSaveChangesNothing) {
   const std::string original = read_file(p.exe);
   fs::permissions(p.exe, fs::perms(0555));   // a program file nobody may write is replaced
   const auto rights = fs::status(p.exe).permissions();
-  auto r = p.run(CHANGE_BODY_AND_SAVE);
+  const std::string config = make_temp_dir("save-no-config");
+  auto r = p.run(CHANGE_BODY_AND_SAVE, "", "env XDG_CONFIG_HOME='" + config + "'");
   ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  EXPECT_TRUE(fs::is_empty(config));   // no settings file beside a program file saved into
+  fs::remove_all(config);
   const std::string saved = read_file(p.exe);
   ASSERT_EQ(saved.size(), original.size());
   std::vector<size_t> differ;
@@ -238,25 +243,163 @@ TEST(SaveRuns, TheSavedProgramStartsWithItsColoursLibraryPathsAndVelocity) {
   fs::remove_all(elsewhere);
 }
 
-// (A missing header cannot come about in a whole run: the program compares the header
-// of its file with its own, which it loaded from that file. See the tests above.)
-TEST(SaveRuns, AProgramInADirectoryThatCannotBeWrittenIsLeftAsItWasAndSaysSo) {
-  ProgramCopy p;
-  fs::permissions(p.dir, fs::perms(0555));
-  for (const char* f : {"", "/PATCHKIT.TON", "/PATCHKIT.TIM"})
-    fs::permissions(p.work + f, fs::perms::all);
-  // The superuser writes anywhere: the program runs as nobody then.
-  const std::string prefix =
-      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+// The settings file of a program file that cannot be replaced: whole files are taken,
+// any other is refused and leaves the settings as they were.
+TEST(SettingsFile, OnlyAWholeSettingsFileIsRead) {
+  const std::string dir = make_temp_dir("settings-read");
+  const std::string path = dir + "/settings";
+  const ptk::SettingsBlock saved = ptk::SETTINGS;
+  std::string whole = header() + settings_bytes();
+  whole[272] = char(0x2C);                                   // COLOR_MENU1 body
+  auto with = [&](size_t offset, char value) {
+    std::string s = whole;
+    s[offset] = value;
+    return s;
+  };
+  struct Case { const char* what; std::string bytes; ptk::SettingsFileResult result; const char* fault; };
+  const Case cases[] = {
+      {"whole", whole, ptk::SettingsFileResult::READ, ""},
+      {"short", whole.substr(0, 200), ptk::SettingsFileResult::DAMAGED, "it holds 200 bytes, not 329"},
+      {"empty", "", ptk::SettingsFileResult::DAMAGED, "it holds 0 bytes, not 329"},
+      {"long", whole + '\0', ptk::SettingsFileResult::DAMAGED, "it holds 330 bytes, not 329"},
+      {"another version", with(13, '1'), ptk::SettingsFileResult::DAMAGED,
+       "it is not a settings file of this program"},
+      {"a name of 81", with(178, char(81)), ptk::SettingsFileResult::DAMAGED,
+       "a file name in it is longer than 80 characters"},
+      {"a switch of 2", with(298, 2), ptk::SettingsFileResult::DAMAGED,
+       "a switch in it is neither on nor off"},
+      {"a mouse speed of 0", with(264, 0), ptk::SettingsFileResult::DAMAGED,
+       "a mouse speed in it is not above 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file(path, c.bytes);
+    std::string fault;
+    EXPECT_EQ(ptk::PTKCOLOR_READ_SETTINGS_FILE(path, fault), c.result);
+    EXPECT_EQ(fault, c.fault);
+    const bool read = c.result == ptk::SettingsFileResult::READ;
+    EXPECT_EQ(ptk::SETTINGS.COLOR_MENU1[2], read ? 0x2C : saved.COLOR_MENU1[2]);
+    EXPECT_EQ(std::memcmp(&ptk::SETTINGS, read ? whole.data() : reinterpret_cast<const char*>(&saved),
+                          HEAD + WRITTEN), 0);
+    ptk::SETTINGS = saved;
+  }
+  std::string fault;
+  EXPECT_EQ(ptk::PTKCOLOR_READ_SETTINGS_FILE(dir + "/none", fault), ptk::SettingsFileResult::NONE);
+  EXPECT_EQ(fault, "");
+  fs::remove_all(dir);
+}
+
+TEST(SettingsFile, ItIsTheBlockWithItsHeaderAndItsDirectoriesAreMade) {
+  const std::string dir = make_temp_dir("settings-write");
+  const std::string path = dir + "/config/patchkit/settings";
+  ASSERT_TRUE(ptk::PTKCOLOR_WRITE_SETTINGS_FILE(path)) << pc::file_error();
+  EXPECT_EQ(read_file(path), header() + settings_bytes());
+  EXPECT_EQ(names_in(dir + "/config/patchkit"), std::vector<std::string>{"settings"});
+  EXPECT_FALSE(ptk::PTKCOLOR_WRITE_SETTINGS_FILE(""));
+  const char* home = std::getenv("HOME");
+  const std::string old_home = home ? home : "";
+  setenv("XDG_CONFIG_HOME", "relative", 1);   // not absolute: ignored, HOME is used
+  setenv("HOME", dir.c_str(), 1);
+  EXPECT_EQ(ptk::PTKCOLOR_SETTINGS_FILE(), dir + "/.config/patchkit/settings");
+  setenv("XDG_CONFIG_HOME", (dir + "/xdg").c_str(), 1);
+  EXPECT_EQ(ptk::PTKCOLOR_SETTINGS_FILE(), dir + "/xdg/patchkit/settings");
+  unsetenv("XDG_CONFIG_HOME");
+  setenv("HOME", old_home.c_str(), 1);
+  fs::remove_all(dir);
+}
+
+// A program in a directory this user cannot write, as an installed one: run as nobody
+// when the tests run as the superuser (who may write anywhere).
+namespace {
+struct InstalledCopy : ProgramCopy {
+  std::string config = make_temp_dir("save-config");
+  std::string settings = config + "/patchkit/settings";
+  InstalledCopy() {
+    fs::permissions(dir, fs::perms(0555));
+    for (const std::string& f : {work, work + "/PATCHKIT.TON", work + "/PATCHKIT.TIM", config})
+      fs::permissions(f, fs::perms::all);
+  }
+  ~InstalledCopy() { fs::remove_all(config); }
+  testsupport::RunResult run_as_user(const std::string& script) const {
+    const std::string as_nobody =
+        geteuid() == 0 ? " setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    return run(script, "", "env XDG_CONFIG_HOME='" + config + "'" + as_nobody);
+  }
+  // The text of the window from row 11 to its bottom frame, its frame and blanks taken out.
+  std::string message(const std::string& screen_file) const {
+    const std::string shown = read_file(work + "/" + screen_file);
+    std::string text;
+    for (int row = 11; row <= 25; ++row) {
+      std::string line = testsupport::screen_line(shown, row);
+      if (line.find("╚") != std::string::npos) break;
+      for (const char* frame : {"║", " "})
+        for (size_t at; (at = line.find(frame)) != std::string::npos;) line.erase(at, std::strlen(frame));
+      text += line;
+    }
+    return text;
+  }
+};
+std::string squeezed(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  return s;
+}
+// Menu 1 > Frame, one row down (1E to 3E: cyan behind the frame of the bar).
+const char* const CHANGE_FRAME = "key o\nkey c\nkey 1\nkey f\nkey Down\nkey Enter\nkey Esc\nkey Esc\n";
+const char* const MENU_SHOT = "key Right\nshot menu.png\nkey Esc\n";
+int frame_colour(const std::string& dir) {
+  const testsupport::Png shot = testsupport::read_png(dir + "/menu.png");
+  return shot.ok ? shot.rows[2 * 14][11 * 8] : -1;   // row 3, column 12
+}
+}  // namespace
+
+TEST(SaveRuns, AProgramThatCannotBeReplacedSavesIntoTheSettingsFileAndStartsWithIt) {
+  InstalledCopy p;
   const std::string before = read_file(p.exe);
-  auto r = p.run("key o\nkey s\nscreen message.txt\nkey Enter\nkey Esc\nkey Esc\n", "", prefix);
+  auto r = p.run_as_user(std::string(CHANGE_FRAME) +
+                         "key s\nscreen message.txt\nkey Enter\nkey Esc\nkey Esc\n");
   EXPECT_EQ(r.exit_code, 0) << r.err << r.screen;
-  const std::string shown = read_file(p.work + "/message.txt");
-  EXPECT_NE(testsupport::screen_line(shown, 10).find("═ERROR═"), std::string::npos) << shown;
-  EXPECT_EQ(testsupport::screen_line(shown, 11).find("PTKCOLOR 1 - The program file could not be copied:"),
-            3u) << shown;
-  EXPECT_NE(shown.find("(Permission denied). Nothing was"), std::string::npos) << shown;
-  EXPECT_EQ(r.screen.find("PTKCOLOR"), std::string::npos);   // gone after a key
+  EXPECT_EQ(p.message("message.txt"),
+            squeezed("PTKCOLOR 1 - The program file could not be copied: " + p.exe +
+                     " (Permission denied). The settings were saved in " + p.settings + "."));
   EXPECT_EQ(read_file(p.exe), before);
   EXPECT_EQ(names_in(p.dir), (std::vector<std::string>{"PATCHKIT.HLP", "patchkit"}));
+  std::string expected = header() + settings_bytes();
+  expected[270] = char(0x3E);
+  EXPECT_EQ(read_file(p.settings), expected);
+
+  r = p.run_as_user(MENU_SHOT);   // the next start takes the settings file's colours
+  EXPECT_EQ(r.exit_code, 0) << r.err << r.screen;
+  EXPECT_EQ(frame_colour(p.work), 3);
+
+  // A program file that can be replaced keeps its own settings.
+  fs::permissions(p.dir, fs::perms(0777));
+  r = p.run_as_user(MENU_SHOT);
+  EXPECT_EQ(r.exit_code, 0) << r.err << r.screen;
+  EXPECT_EQ(frame_colour(p.work), 1);
+}
+
+TEST(SaveRuns, ADamagedSettingsFileIsIgnoredWithAMessage) {
+  InstalledCopy p;
+  fs::create_directories(p.config + "/patchkit");
+  std::string bytes = header() + settings_bytes();
+  bytes[270] = char(0x3E);
+  write_file(p.settings, bytes.substr(0, 300));
+  auto r = p.run_as_user(std::string("screen start.txt\nkey n\n") + MENU_SHOT);
+  EXPECT_EQ(r.exit_code, 0) << r.err << r.screen;
+  EXPECT_NE(p.message("start.txt").find(squeezed("PTKCOLOR 4 - The settings file " + p.settings +
+                                                 " was not used (it holds 300 bytes, not 329).")),
+            std::string::npos) << read_file(p.work + "/start.txt");
+  EXPECT_EQ(frame_colour(p.work), 1);   // the program file's colours
+}
+
+TEST(SaveRuns, NoSettingsFileCanBeWrittenEitherSoNothingIsSaved) {
+  InstalledCopy p;
+  fs::permissions(p.config, fs::perms(0555));
+  auto r = p.run_as_user("key o\nkey s\nscreen message.txt\nkey Enter\nkey Esc\nkey Esc\n");
+  EXPECT_EQ(r.exit_code, 0) << r.err << r.screen;
+  EXPECT_EQ(p.message("message.txt"),
+            squeezed("PTKCOLOR 1 - The program file could not be copied: " + p.exe +
+                     " (Permission denied). The settings file could not be written either (" +
+                     p.settings + ": Permission denied). Nothing was saved."));
+  EXPECT_FALSE(fs::exists(p.config + "/patchkit"));
 }

@@ -205,7 +205,7 @@ TEST(KitHelpLoad, WellSizedFilesWithBadInsidesAreInvalid) {
   }
 }
 
-TEST(KitHelpLoad, TheFileIsLookedForHereThenBesideTheProgramThenAlongPath) {
+TEST(KitHelpLoad, TheFileIsLookedForHereThenBesideTheProgramThenInItsShareThenAlongPath) {
   std::string here = testsupport::make_temp_dir("help-cwd");
   std::string on_path = testsupport::make_temp_dir("help-path");
   std::string name = "KITHELP" + std::to_string(getpid()) + ".HLP";
@@ -218,7 +218,12 @@ TEST(KitHelpLoad, TheFileIsLookedForHereThenBesideTheProgramThenAlongPath) {
   EXPECT_EQ(kit::find_help_file(name), "");
   testsupport::write_file(on_path + "/" + name, "x");
   EXPECT_EQ(kit::find_help_file(name), on_path + "/" + name);
-  std::string beside = fs::read_symlink("/proc/self/exe").parent_path() / name;
+  const fs::path exe_dir = fs::read_symlink("/proc/self/exe").parent_path();
+  const std::string share = exe_dir.string() + "/../share/patchkit/";
+  fs::create_directories(share);
+  testsupport::write_file(share + name, "x");
+  EXPECT_EQ(kit::find_help_file(name), share + name);
+  std::string beside = exe_dir / name;
   testsupport::write_file(beside, "x");
   EXPECT_EQ(kit::find_help_file(name), beside);
   fs::create_directory(here + "/" + name);   // a directory of that name is not the file
@@ -228,6 +233,7 @@ TEST(KitHelpLoad, TheFileIsLookedForHereThenBesideTheProgramThenAlongPath) {
   EXPECT_EQ(kit::find_help_file(name), name);
 
   fs::remove(beside);
+  fs::remove(share + name);
   fs::current_path(old_cwd);
   setenv("PATH", old_path.c_str(), 1);
 }
