@@ -1,7 +1,9 @@
 #include "librarian/syx_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "librarian/ptklib.h"
 #include "platform/kit/text.h"
@@ -23,9 +25,11 @@ std::string padded(const std::string& s) { return kit::PAD(s.substr(0, NAME_LEN)
 // other and from the list's, are sorted and merged with the list's into its nodes.
 class Shelf {
  public:
-  Shelf(P_TONE_M_RECORD& list, int32_t& count, ImportCounts& counts, OnDuplicate how)
+  // `expected`: about how many new names will come.
+  Shelf(P_TONE_M_RECORD& list, int32_t& count, ImportCounts& counts, OnDuplicate how,
+        size_t expected)
       : list_(list), old_(list), count_(count), counts_(counts), how_(how),
-        by_name_(size_t(std::max(count, 0)) + 1024) {
+        by_name_(size_t(std::max(count, 0)) + expected) {
     for (P_TONE_M_RECORD x = list; x; x = x->NEXT) {
       P_TONE_M_RECORD& first = by_name_.at(x->NAME.data());
       if (!first) first = x;
@@ -86,15 +90,19 @@ class Shelf {
 
   // A radix sort of the new names, one byte a pass from the last to the first (a pass
   // where all have the same byte is skipped): comparisons of names that are alike in
-  // their first bytes would take many times as long.
+  // their first bytes would take many times as long. The counts of every pass are
+  // made in one go.
   void sort_new() {
+    std::vector<std::array<size_t, 256>> at(NAME_LEN);
+    for (const Entry& e : added_)
+      for (size_t b = 0; b < NAME_LEN; ++b) ++at[b][uint8_t(e.name[b])];
     std::vector<Entry> to(added_.size());
     for (size_t b = NAME_LEN; b-- > 0;) {
-      size_t at[257] = {};
-      for (const Entry& e : added_) ++at[uint8_t(e.name[b]) + 1];
-      if (std::find(at + 1, at + 257, added_.size()) != at + 257) continue;
-      for (size_t i = 1; i < 256; ++i) at[i] += at[i - 1];
-      for (const Entry& e : added_) to[at[uint8_t(e.name[b])]++] = e;
+      auto& c = at[b];
+      if (std::find(c.begin(), c.end(), added_.size()) != c.end()) continue;
+      size_t start = 0;
+      for (size_t& x : c) start += std::exchange(x, start);
+      for (const Entry& e : added_) to[c[uint8_t(e.name[b])]++] = e;
       added_.swap(to);
     }
   }
@@ -177,8 +185,10 @@ std::string line(const std::string& what, uint32_t n) {
 ImportSummary PTKLIB_IMPORT_SYX(const std::vector<uint8_t>& bytes, OnDuplicate on_duplicate) {
   ImportSummary summary;
   {
-    Shelf tones(TONE_M, TONE_COUNT, summary.tones, on_duplicate);
-    Shelf timbres(TIMBRE_M, TIMBRE_COUNT, summary.timbres, on_duplicate);
+    // A bulk dump holds a tone and about as many timbres in every 256 bytes or so.
+    const size_t expected = bytes.size() / 256 + 1024;
+    Shelf tones(TONE_M, TONE_COUNT, summary.tones, on_duplicate, expected);
+    Shelf timbres(TIMBRE_M, TIMBRE_COUNT, summary.timbres, on_duplicate, expected);
     summary.file = split_syx_sounds(bytes.data(), bytes.size(), [&](const SyxSound& s) {
       if (s.area == SyxArea::TEMP_TONE || s.area == SyxArea::INT_TONE)
         store_tone(tones, s);

@@ -54,14 +54,15 @@ std::string first_free_name(const std::string& name, RenameHints& hints, Taken t
   uint32_t low = 2, high = 10;
   for (size_t digits = 1; digits <= 8; ++digits, low = high, high *= 10) {
     const size_t stem = std::min(base, LEN - 1 - digits);   // at most 8 characters
-    std::string candidate(LEN, ' ');
-    name.copy(candidate.data(), stem);
     char key[LEN] = {};   // the stem, its length and the number of digits
     name.copy(key, stem);
     key[8] = char(stem);
     key[9] = char(digits);
     uint32_t& next = hints.at(key);
     if (next == 0) next = low;
+    if (next >= high) continue;
+    std::string candidate(LEN, ' ');
+    name.copy(candidate.data(), stem);
     for (; next < high; ++next) {
       std::to_chars(candidate.data() + stem + 1, candidate.data() + LEN, next);
       if (!taken(candidate)) {
