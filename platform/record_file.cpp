@@ -7,11 +7,14 @@
 #include "platform/byte_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
+#include <future>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -35,6 +38,11 @@ struct RecordFile {
   std::vector<uint8_t> wbuf;  // buffered writes: bytes from wbuf_off on
   int64_t wbuf_off = 0;
   bool unsynced = false;      // written since the last flush to the disk
+  // While buffered writes go on, what they wrote so far is flushed to the disk beside
+  // them, so that the flush at the end has little left to do; a failure of it fails
+  // every later flush of the file.
+  std::future<bool> early_flush;
+  bool early_failed = false;
 };
 
 namespace {
@@ -83,6 +91,29 @@ bool flush_pending(RecordFile* f) {
   return ok;
 }
 
+// Waits for the early flush, if one is under way.
+void finish_early_flush(RecordFile* f) {
+  if (f->early_flush.valid() && !f->early_flush.get()) f->early_failed = true;
+}
+
+// Starts an early flush of what is written, unless one is still under way.
+void start_early_flush(RecordFile* f) {
+  using namespace std::chrono_literals;
+  if (f->early_flush.valid() && f->early_flush.wait_for(0s) != std::future_status::ready) return;
+  finish_early_flush(f);
+  const int fd = f->fd;
+  try {
+    f->early_flush = std::async(std::launch::async, [fd] { return fdatasync(fd) == 0; });
+  } catch (const std::system_error&) {   // no thread: the flush at the end does it all
+  }
+}
+
+// The flush to the disk at the end: the early one finished, then all the rest.
+bool sync_all(RecordFile* f) {
+  finish_early_flush(f);
+  return !f->early_failed && (!f->unsynced || fdatasync(f->fd) == 0);
+}
+
 }  // namespace
 
 RecordFile* record_file_open(const std::string& path, size_t record_size, bool create) {
@@ -107,7 +138,7 @@ RecordFile* record_file_open(const std::string& path, size_t record_size, bool c
 bool record_file_close(RecordFile*& f) {
   if (!f) return false;
   bool ok = flush_pending(f);
-  if (f->unsynced && fdatasync(f->fd) != 0) ok = false;
+  if (!sync_all(f)) ok = false;
   if (close(f->fd) != 0) ok = false;
   delete f;
   f = nullptr;
@@ -187,15 +218,17 @@ bool record_file_write_buffered(RecordFile* f, const void* record) {
   f->wbuf.insert(f->wbuf.end(), p, p + f->rs);
   f->size = std::max(f->size, off + int64_t(f->rs));
   ++f->pos;
-  if (f->wbuf.size() >= WRITE_BEHIND) return flush_pending(f);
+  if (f->wbuf.size() < WRITE_BEHIND) return true;
+  if (!flush_pending(f)) return false;
+  start_early_flush(f);
   return true;
 }
 
 bool record_file_sync(RecordFile* f) {
-  if (!f || !flush_pending(f)) return false;
-  if (f->unsynced && fdatasync(f->fd) != 0) return false;
-  f->unsynced = false;
-  return true;
+  if (!f) return false;
+  const bool ok = flush_pending(f) && sync_all(f);
+  if (ok) f->unsynced = false;
+  return ok;
 }
 
 PathParts split_path(const std::string& path) {
