@@ -16,18 +16,16 @@ std::vector<uint8_t> header(uint8_t device, uint8_t command) {
 }
 }  // namespace
 
-// Sixteen bytes at a time into sixteen 16-bit sums, a loop the compiler turns into
-// vector adds; the sums are emptied before they can overflow (256 x 255 fits).
+// Only the sum modulo 128 counts, so sums that wrap around at 256 do: sixteen of them,
+// a byte apiece, in a loop the compiler turns into vector adds.
 uint8_t roland_checksum(const uint8_t* bytes, size_t n) {
-  constexpr size_t LANES = 16, ROUNDS_BEFORE_OVERFLOW = 256;
-  uint64_t sum = 0;
+  constexpr size_t LANES = 16;
+  uint8_t lanes[LANES] = {};
   size_t i = 0;
-  while (n - i >= LANES) {
-    uint16_t lanes[LANES] = {};
-    for (size_t r = 0; r < ROUNDS_BEFORE_OVERFLOW && n - i >= LANES; ++r, i += LANES)
-      for (size_t k = 0; k < LANES; ++k) lanes[k] = uint16_t(lanes[k] + bytes[i + k]);
-    for (uint16_t l : lanes) sum += l;
-  }
+  for (; n - i >= LANES; i += LANES)
+    for (size_t k = 0; k < LANES; ++k) lanes[k] = uint8_t(lanes[k] + bytes[i + k]);
+  unsigned sum = 0;
+  for (uint8_t l : lanes) sum += l;
   for (; i < n; ++i) sum += bytes[i];
   return uint8_t((128 - sum % 128) % 128);
 }
