@@ -23,7 +23,7 @@ namespace pc {
 
 namespace {
 constexpr size_t READ_AHEAD = 256 * 1024;
-constexpr size_t WRITE_BEHIND = 256 * 1024;
+constexpr size_t WRITE_BEHIND = 1024 * 1024;   // and an early flush after each piece
 }  // namespace
 
 struct RecordFile {
