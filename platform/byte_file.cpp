@@ -42,8 +42,10 @@ bool write_all(int fd, const uint8_t* p, size_t len, int64_t off) {
   return true;
 }
 
+// O_NONBLOCK: a FIFO must not hold the open until a writer comes before it is refused
+// (on a regular file the flag changes nothing).
 int open_regular(const std::string& path, int flags) {
-  int fd = open(path.c_str(), flags | O_CLOEXEC);
+  int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     fail(errno);
     return -1;
@@ -53,6 +55,7 @@ int open_regular(const std::string& path, int flags) {
                                           : !S_ISREG(st.st_mode) ? EINVAL : 0;
   if (err) {
     fail(err);
+    if (err == EINVAL) g_error = "not a regular file";
     close(fd);
     return -1;
   }

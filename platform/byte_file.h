@@ -64,6 +64,10 @@ const std::string& file_error();
 // For the other file services of the platform: records `err` as the last failure.
 void note_file_error(int err);
 
+// The limit of the inputs the command line names (--script, --sim-load, d10sim --load):
+// far beyond any script or a dump of the D10's whole memory (about 20 KiB).
+constexpr size_t INPUT_FILE_LIMIT = size_t(4) << 20;
+
 bool read_byte_file(const std::string& path, std::vector<uint8_t>& bytes, std::string& error,
                     size_t limit = size_t(1) << 30);
 bool write_byte_file_whole(const std::string& path, const std::vector<uint8_t>& bytes,

@@ -21,13 +21,20 @@ constexpr int EXIT_EXPORT_WRITE = 68;        // the --export file cannot be writ
 
 namespace pc {
 
-constexpr int EXIT_BAD_USAGE = 64;       // a bad command line, script or --sim-fault
-constexpr int EXIT_BAD_SIM_LOAD = 66;    // the --sim-load file cannot be read or holds other data
+// A trace, dump or exit screen that fails ends a run that would end with 0 with its
+// code (pc::fail_at_exit); a run that ends with another code keeps it.
+constexpr int EXIT_BAD_USAGE = 64;       // a bad command line, script or --sim-fault; a
+                                         // script that is not a regular file or is larger
+                                         // than INPUT_FILE_LIMIT
+constexpr int EXIT_BAD_SIM_LOAD = 66;    // the --sim-load file cannot be read, is not a
+                                         // regular file, is too large, or holds other data
 constexpr int EXIT_NO_WINDOW = 69;       // no window can be opened (run with --headless)
 constexpr int EXIT_USED_UP = 70;         // a headless run waits for input, its script used up
 constexpr int EXIT_EXPECT_FAILED = 71;   // an `expect` step found other text on the screen
-constexpr int EXIT_BAD_TRACE = 73;       // the --midi-trace file cannot be made
-constexpr int EXIT_STEP_FAILED = 74;     // a script step could not write its file
+constexpr int EXIT_BAD_TRACE = 73;       // the --midi-trace file cannot be made or written
+constexpr int EXIT_BAD_DUMP = 73;        // the --sim-dump file cannot be written
+constexpr int EXIT_STEP_FAILED = 74;     // a script step or --exit-screen could not write
+                                         // its file
 constexpr int EXIT_NO_MIDI_PORT = 75;    // no MIDI system, or no port of the chosen name
 constexpr int EXIT_BAD_FAULT = EXIT_BAD_USAGE;   // --sim-fault names no fault
 

@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 
 #include "platform/backend.h"
+#include "platform/byte_file.h"
 #include "platform/backends/headless.h"
 #include "platform/backends/screen_files.h"
 #include "platform/backends/script.h"
@@ -11,8 +12,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace pc {
 
@@ -78,15 +77,6 @@ const OptionDef* find_option(const std::string& name) {
   return nullptr;
 }
 
-bool read_file(const std::string& path, std::string& text) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::stringstream ss;
-  ss << f.rdbuf();
-  text = ss.str();
-  return !f.bad();
-}
-
 [[noreturn]] void fail_start(int code, const std::string& message) {
   std::fprintf(stderr, "patchkit: %s\n", message.c_str());
   halt(code);
@@ -95,8 +85,11 @@ bool read_file(const std::string& path, std::string& text) {
 std::unique_ptr<Backend> headless_backend(const MachineOptions& o) {
   std::vector<ScriptStep> steps;
   if (!o.script.empty()) {
-    std::string text, error;
-    if (!read_file(o.script, text)) fail_start(EXIT_BAD_USAGE, "cannot read the script " + o.script);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!read_byte_file(o.script, bytes, error, INPUT_FILE_LIMIT))
+      fail_start(EXIT_BAD_USAGE, "cannot read the script " + error);
+    const std::string text(bytes.begin(), bytes.end());
     if (!parse_script(text, steps, error)) fail_start(EXIT_BAD_USAGE, o.script + " " + error);
   }
   return make_headless_backend(std::move(steps), o.script.empty() ? "script" : o.script);
@@ -169,14 +162,26 @@ std::string platform_usage() {
       "  --midi-trace FILE     log every MIDI byte in and out to FILE\n"
       "  --sim-load FILE       start the simulated D10 from a .syx file\n"
       "  --sim-dump FILE       write the simulated D10's memory to a .syx file at the end\n"
-      "  --sim-fault NAME      make the simulated D10 misbehave in the way NAME says\n"
+      "  --sim-fault NAME      make the simulated D10 spoil every reply: silent,\n"
+      "                        bad-checksum, truncate, stall, overlong, noise\n"
       "\n"
       "  --help                show this text and exit\n"
       "  --version             show the version and exit\n"
       "\n"
       "In the window, Ctrl+F10 releases the captured mouse pointer.\n"
-      "Exit codes besides the program's own: 64 bad command line or script, 69 no\n"
-      "window, 70 script used up, 71 expect failed, 74 a script file not written.\n";
+      "The --script and --sim-load files must be regular files of at most 4 MiB.\n"
+      "\n"
+      "Exit codes of the platform:\n"
+      "  64  a bad command line, script or --sim-fault\n"
+      "  66  an unusable --sim-load file\n"
+      "  69  no window could be opened\n"
+      "  70  the script is used up\n"
+      "  71  an expect step failed\n"
+      "  73  the --midi-trace file cannot be made or written, or the --sim-dump file\n"
+      "      cannot be written\n"
+      "  74  a script step or --exit-screen could not write its file\n"
+      "  75  the chosen MIDI port cannot be opened\n"
+      "A trace, dump or exit screen that fails turns an exit code of 0 into its own.\n";
 }
 
 void set_quit_handler(std::function<void()> handler) { g_quit_handler = std::move(handler); }
@@ -204,8 +209,10 @@ void start_machine(const MachineOptions& o) {
   std::string exit_screen = o.exit_screen;
   at_halt([exit_screen] {
     std::string error;
-    if (!exit_screen.empty() && !save_text_page(exit_screen, error))
-      std::fprintf(stderr, "patchkit: %s\n", error.c_str());
+    if (!exit_screen.empty() && !save_text_page(exit_screen, error)) {
+      std::fprintf(stderr, "patchkit: --exit-screen: %s\n", error.c_str());
+      fail_at_exit(EXIT_STEP_FAILED);
+    }
     backend().shutdown();
   });
 }

@@ -4,11 +4,13 @@
 // acted on by the MIDI link).
 //
 // Exit codes of the platform, beside the program's own:
-//   64  a bad command line or a bad script (unreadable, or a malformed line)
+//   64  a bad command line or a bad script (unreadable, not a regular file, larger than
+//       pc::INPUT_FILE_LIMIT, or a malformed line)
 //   69  no window can be opened (run with --headless)
 //   70  a headless run waits for input and its script is used up
 //   71  an `expect` step of the script found other text on the screen
-//   74  a script step could not write its file (shot, screen)
+//   74  a script step or --exit-screen could not write its file (shot, screen); a
+//       failed exit screen turns an exit code of 0 into 74
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -17,12 +17,31 @@ bool fail(std::string& error, int& code, std::string why, int exit_code) {
   code = exit_code;
   return false;
 }
+
+// At the end of the run: the link closes (the simulator dumps its memory then), and a
+// trace or a dump that could not be written is told and ends the run with its code.
+void close_at_halt(std::shared_ptr<MidiLink> link, std::shared_ptr<TraceLink> trace,
+                   std::shared_ptr<sim::SimLink> simulated) {
+  at_halt([link, trace, simulated] {
+    link->close();
+    auto tell = [](const std::string& what, int code) {
+      std::fprintf(stderr, "PATCHKIT: %s\n", what.c_str());
+      fail_at_exit(code);
+    };
+    if (trace && !trace->error().empty())
+      tell("--midi-trace: " + trace->error(), EXIT_BAD_TRACE);
+    if (simulated && !simulated->dump_error.empty())
+      tell("--sim-dump: the simulated D10 cannot dump its memory: " + simulated->dump_error,
+           EXIT_BAD_DUMP);
+  });
+}
 }  // namespace
 
 bool try_open_midi(const MachineOptions& o, std::string& error, int& code) {
   std::shared_ptr<MidiLink> link;
-  const bool simulated = o.midi_port.empty() || o.midi_port == "sim";
-  if (simulated) {
+  std::shared_ptr<sim::SimLink> simulated;
+  std::shared_ptr<TraceLink> trace;
+  if (o.midi_port.empty() || o.midi_port == "sim") {
     sim::LinkSetup setup;
     if (!o.sim_fault.empty() && !sim::parse_fault(o.sim_fault, setup.device.fault))
       return fail(error, code,
@@ -33,7 +52,7 @@ bool try_open_midi(const MachineOptions& o, std::string& error, int& code) {
     setup.load = o.sim_load;
     setup.dump = o.sim_dump;
     std::string why;
-    link = sim::make_link(setup, why);
+    link = simulated = sim::make_link(setup, why);
     if (!link) return fail(error, code, "--sim-load " + why, EXIT_BAD_SIM_LOAD);
   } else {
     std::string why;
@@ -42,15 +61,15 @@ bool try_open_midi(const MachineOptions& o, std::string& error, int& code) {
   }
   if (!o.midi_trace.empty()) {
     std::string why;
-    auto traced = make_trace_link(link, o.midi_trace, why);
-    if (!traced) {
+    trace = make_trace_link(link, o.midi_trace, why);
+    if (!trace) {
       link->close();
       return fail(error, code, "--midi-trace: " + why, EXIT_BAD_TRACE);
     }
-    link = traced;
+    link = trace;
   }
   set_midi_link(link);
-  at_halt([link] { link->close(); });
+  close_at_halt(link, trace, simulated);
   return true;
 }
 

@@ -5,8 +5,11 @@
 //
 // Exit codes (on stderr a line that says why):
 //   64  --sim-fault names no fault
-//   66  the --sim-load file cannot be read or holds anything but D10 data sets
-//   73  the --midi-trace file cannot be made
+//   66  the --sim-load file cannot be read, is not a regular file, is larger than
+//       pc::INPUT_FILE_LIMIT, or holds anything but D10 data sets
+//   73  the --midi-trace file cannot be made, or cannot be written to its end (a full
+//       disk), or the --sim-dump file cannot be written; these two turn an exit code
+//       of 0 into 73 when the run ends
 //   75  the chosen MIDI port cannot be opened: no MIDI system is available (no sound
 //       devices, no JACK server), or no port matches
 #pragma once
@@ -16,7 +19,6 @@
 #include "platform/machine.h"
 
 namespace ptk {
-
 
 // Sets the MIDI link from --midi, --midi-trace, --sim-load, --sim-dump and --sim-fault;
 // on failure tells why on stderr and ends the run with one of the codes above.

@@ -3,7 +3,8 @@
 // and applies data sets there exactly as PATCHKIT's in-process simulator does, and ends
 // on SIGINT or SIGTERM (writing its memory to the --dump file first).
 // Exit codes: 0 after a signal, 64 for a bad command line, 66 for an unusable --load
-// file, 69 when the ports cannot be opened, 73 when the dump cannot be written.
+// file (unreadable, not a regular file, over 4 MiB, or not D10 data sets), 69 when the
+// ports cannot be opened, 73 when the dump cannot be written.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -34,10 +35,13 @@ const char* USAGE =
     "                      overlong, noise\n"
     "  --fault-count N     spoil only the next N replies\n"
     "  --device-id N       answer as unit number N, 17 to 32 (default 17, byte 10)\n"
-    "  --load FILE.syx     start from the memory in FILE (data set messages)\n"
+    "  --load FILE.syx     start from the memory in FILE (data set messages; a\n"
+    "                      regular file of at most 4 MiB)\n"
     "  --dump FILE.syx     write the memory to FILE when ending\n"
     "  --verbose           tell every request, data set and display text on stdout\n"
-    "  --help              this text\n";
+    "  --help              this text\n"
+    "Exit codes: 0 after a signal, 64 a bad command line, 66 an unusable --load file,\n"
+    "69 the ports cannot be opened, 73 the dump cannot be written.\n";
 
 struct Options {
   std::string system, name = "d10sim", load, dump;

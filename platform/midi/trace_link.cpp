@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace pc {
 
@@ -25,11 +26,18 @@ std::string TraceLink::line(char direction, const MidiMessage& msg) {
 }
 
 void TraceLink::write(char direction, const MidiMessage& msg) {
-  if (!file_) return;
+  if (!file_ || !error_.empty()) return;
   std::string s = line(direction, msg);
   s += '\n';
-  std::fwrite(s.data(), 1, s.size(), file_);
-  std::fflush(file_);
+  if (std::fwrite(s.data(), 1, s.size(), file_) == s.size() && std::fflush(file_) == 0) {
+    whole_ += s.size();
+    return;
+  }
+  error_ = std::string("writing failed: ") + std::strerror(errno);
+  // What reached the file of the line that failed is cut off: the trace ends with
+  // its last whole line.
+  std::clearerr(file_);
+  (void)!::ftruncate(fileno(file_), off_t(whole_));   // a device (/dev/full) cannot be cut
 }
 
 void TraceLink::send(uint8_t byte) {
@@ -47,12 +55,13 @@ void TraceLink::close() {
   if (!file_) return;
   out_.flush();
   in_.flush();
-  std::fclose(file_);
+  if (std::fclose(file_) != 0 && error_.empty())
+    error_ = std::string("closing failed: ") + std::strerror(errno);
   file_ = nullptr;
   if (inner_) inner_->close();
 }
 
-std::shared_ptr<MidiLink> make_trace_link(std::shared_ptr<MidiLink> inner,
+std::shared_ptr<TraceLink> make_trace_link(std::shared_ptr<MidiLink> inner,
                                           const std::string& path, std::string& error) {
   std::FILE* f = std::fopen(path.c_str(), "w");
   if (!f) {

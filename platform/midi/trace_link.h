@@ -5,7 +5,9 @@
 // comes in the middle of another message gets its own line at the moment it passes, so
 // it stands before the line of the message it interrupted. Stray data bytes with no
 // status form one line up to the next status byte. What is unfinished when the link
-// closes is written as it stands. Every line is flushed as it is written.
+// closes is written as it stands. Every line is flushed as it is written, and every
+// write and the close are checked: after a failure (a full disk, say) the trace stops,
+// cut back to its last whole line, and `error` says what went wrong.
 #pragma once
 #include <cstdio>
 #include <memory>
@@ -31,17 +33,21 @@ class TraceLink : public MidiLink {
 
   // The trace line of one message.
   static std::string line(char direction, const MidiMessage& msg);
+  // Empty while every line has been written; else why the trace stopped.
+  const std::string& error() const { return error_; }
 
  private:
   void write(char direction, const MidiMessage& msg);
   std::shared_ptr<MidiLink> inner_;
   std::FILE* file_;
+  size_t whole_ = 0;    // bytes of whole lines in the file
+  std::string error_;
   MidiAssembler out_, in_;
 };
 
 // Opens `path` for writing and wraps `inner`; nullptr (and `error`) when the file cannot
 // be made.
-std::shared_ptr<MidiLink> make_trace_link(std::shared_ptr<MidiLink> inner,
+std::shared_ptr<TraceLink> make_trace_link(std::shared_ptr<MidiLink> inner,
                                           const std::string& path, std::string& error);
 
 }  // namespace pc

@@ -1,7 +1,5 @@
 #include "sim/lib/link.h"
 
-#include <cstdio>
-
 #include "platform/clock.h"
 #include "sim/lib/syx.h"
 
@@ -20,9 +18,7 @@ void SimLink::close() {
   if (dump_path.empty()) return;
   std::string path = dump_path;
   dump_path.clear();
-  if (!dump_syx(device.d10, path, dump_error))
-    std::fprintf(stderr, "PATCHKIT: simulated D10: cannot dump its memory: %s\n",
-                 dump_error.c_str());
+  dump_syx(device.d10, path, dump_error);
 }
 
 std::shared_ptr<SimLink> make_link(const LinkSetup& setup, std::string& error) {

@@ -27,7 +27,7 @@ class SimLink : public pc::MidiLink {
 
   Device device;
   std::string dump_path;
-  std::string dump_error;   // why the dump failed, if it did (also told on stderr)
+  std::string dump_error;   // why the dump failed, if it did
 };
 
 // A link as `setup` says; nullptr and `error` when the file to load is unusable.

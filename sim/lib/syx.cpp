@@ -31,7 +31,7 @@ std::vector<Message> dump_messages(const D10& d10) {
 
 bool load_syx(D10& d10, const std::string& path, std::string& error) {
   std::vector<uint8_t> bytes;
-  if (!pc::read_byte_file(path, bytes, error)) return false;
+  if (!pc::read_byte_file(path, bytes, error, pc::INPUT_FILE_LIMIT)) return false;
   std::vector<Message> sets;
   bool bad = false;
   pc::MidiAssembler split([&](const pc::MidiMessage& m) {

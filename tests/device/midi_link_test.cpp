@@ -1,5 +1,8 @@
 // The MIDI links behind the MPU-401: splitting a byte stream into messages, the trace
 // file, and choosing a link from the command-line options.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +58,31 @@ TEST(Trace, OneLinePerMessageEachWay) {
             "< F8\n"
             "< F0 41 10 16 12 05 00 00 01 02 78 F7\n"
             "< 90 3C\n");   // unfinished at the end: as it stands
+}
+
+// A file-size limit stands for a full disk: the write that crosses it fails (EFBIG).
+[[noreturn]] void trace_twenty_lines_into_100_bytes(const std::string& path) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{100, 100};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::string error;
+  auto trace = pc::make_trace_link(std::make_shared<RecordingLink>(), path, error);
+  for (int i = 0; i < 20; ++i)
+    for (uint8_t b : Bytes{0x90, 0x3C, 0x40}) trace->send(b);   // 11 bytes a line
+  const bool stopped = !trace->error().empty();
+  trace->close();
+  std::fprintf(stderr, "%s\n", trace->error().c_str());
+  std::exit(stopped ? 0 : 1);
+}
+
+TEST(Trace, AFailedWriteStopsTheTraceAfterItsLastWholeLine) {
+  const std::string dir = testsupport::make_temp_dir("trace-full");
+  const std::string path = dir + "/midi.txt";
+  EXPECT_EXIT(trace_twenty_lines_into_100_bytes(path), testing::ExitedWithCode(0),
+              "writing failed: File too large");
+  std::string lines;
+  for (int i = 0; i < 9; ++i) lines += "> 90 3C 40\n";
+  EXPECT_EQ(read_text(path), lines);
 }
 
 class OpenMidi : public DeviceTest {

@@ -255,25 +255,18 @@ TEST_F(Ptkhelp, AFileWithoutTopicOneReportsADisplayError) {
 
 // Whole runs: the file beside the program is found from any directory, and a program
 // without its file starts without help once the user says not to abort.
-std::string library_dir(const std::string& tag) {
-  std::string dir = make_temp_dir(tag);
-  write_file(dir + "/PATCHKIT.TIM", "");
-  write_file(dir + "/PATCHKIT.TON", "");
-  return dir;
-}
-
 TEST(HelpRun, TheHelpItemAndF1OnMenuItemsShowTheirTopics) {
-  auto r = testsupport::run_patchkit(library_dir("helpitem"), "key h\n");
+  auto r = testsupport::run_patchkit(testsupport::make_library_dir("helpitem"), "key h\n");
   EXPECT_EQ(r.exit_code, 70) << r.err;
   EXPECT_NE(testsupport::screen_line(r.screen, 10).find("PATCHKIT Help Index"),
             std::string::npos) << r.screen;
-  r = testsupport::run_patchkit(library_dir("helpf1"), "key Down\nkey F1\n");
+  r = testsupport::run_patchkit(testsupport::make_library_dir("helpf1"), "key Down\nkey F1\n");
   EXPECT_NE(testsupport::screen_line(r.screen, 10).find("Timbres: Delete"), std::string::npos)
       << r.screen;
 }
 
 TEST(HelpRun, WithoutTheFileTheRunGoesOnWithoutHelp) {
-  std::string dir = library_dir("nohelp");
+  std::string dir = testsupport::make_library_dir("nohelp");
   fs::create_directory(dir + "/bin");
   fs::copy_file(PATCHKIT_EXE, dir + "/bin/patchkit");
   // The error window centres its message on row 11; each is answered with N.

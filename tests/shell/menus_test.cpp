@@ -75,6 +75,8 @@ TEST(MainMenu, KeysOfTheTreeLeadToTheirCommands) {
     ptk::PTKINIT_MENUS();
     char ch = 0;
     EXPECT_EQ(choose(cs.keys, ch), cs.key);
+    for (kit::MenuPtr* m : {&ptk::MAIN_MENU, &ptk::QUESTION_MENU, &ptk::TONE_WRITE_MENU})
+      kit::DISPOSEMENU(*m);   // the next case builds the tree afresh
   }
 }
 

@@ -9,13 +9,6 @@ using testsupport::screen_line;
 using testsupport::write_file;
 
 namespace {
-std::string library_dir(const std::string& tag) {
-  std::string dir = make_temp_dir(tag);
-  write_file(dir + "/PATCHKIT.TIM", "");
-  write_file(dir + "/PATCHKIT.TON", "");
-  return dir;
-}
-
 std::string blank_screen() {
   std::string s;
   for (int i = 0; i < 25; ++i) s += std::string(80, ' ') + "\n";
@@ -24,20 +17,20 @@ std::string blank_screen() {
 }  // namespace
 
 TEST(StartUp, ExitAsTheFirstChoiceEndsThroughShutdownWithAnEmptyScreen) {
-  auto r = run_patchkit(library_dir("exit"), "key e\n");
+  auto r = run_patchkit(testsupport::make_library_dir("exit"), "key e\n");
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.screen, blank_screen());
 }
 
 TEST(StartUp, EscOnTheMenuBarEndsTheRun) {
-  auto r = run_patchkit(library_dir("esc"), "key Esc\n");
+  auto r = run_patchkit(testsupport::make_library_dir("esc"), "key Esc\n");
   EXPECT_EQ(r.exit_code, 0) << r.err;
 }
 
 TEST(StartUp, EscInASubmenuOnlyClosesIt) {
   // Down opens the Timbres submenu, Esc closes it; the script then runs out (code 70)
   // with the bar still up and no submenu under it.
-  auto r = run_patchkit(library_dir("escsub"), "key Down\nkey Esc\n");
+  auto r = run_patchkit(testsupport::make_library_dir("escsub"), "key Down\nkey Esc\n");
   EXPECT_EQ(r.exit_code, 70);
   EXPECT_NE(screen_line(r.screen, 4).find("Timbres"), std::string::npos) << r.screen;
   EXPECT_EQ(screen_line(r.screen, 6).find("Delete"), std::string::npos) << r.screen;
@@ -45,7 +38,7 @@ TEST(StartUp, EscInASubmenuOnlyClosesIt) {
 
 TEST(StartUp, UnsupportedAdaptersStopBeforeTheBanner) {
   for (const char* adapter : {"cga", "mcga", "herc", "ega64", "egamono"}) {
-    auto r = run_patchkit(library_dir(adapter), "", std::string("--adapter ") + adapter);
+    auto r = run_patchkit(testsupport::make_library_dir(adapter), "", std::string("--adapter ") + adapter);
     EXPECT_EQ(r.exit_code, 2) << adapter;
     EXPECT_NE(r.screen.find("PTKINIT 6 - Unsupported graphic mode"), std::string::npos) << adapter;
     EXPECT_NE(r.screen.find("Run aborted"), std::string::npos);
@@ -55,13 +48,13 @@ TEST(StartUp, UnsupportedAdaptersStopBeforeTheBanner) {
 
 TEST(StartUp, EgaAndVgaAreAccepted) {
   for (const char* adapter : {"ega", "vga"}) {
-    auto r = run_patchkit(library_dir(adapter), "key e\n", std::string("--adapter ") + adapter);
+    auto r = run_patchkit(testsupport::make_library_dir(adapter), "key e\n", std::string("--adapter ") + adapter);
     EXPECT_EQ(r.exit_code, 0) << adapter << r.err;
   }
 }
 
 TEST(StartUp, WithoutAMouseTheBannerShowsThenTheFatalError) {
-  auto r = run_patchkit(library_dir("nomouse"), "", "--no-mouse");
+  auto r = run_patchkit(testsupport::make_library_dir("nomouse"), "", "--no-mouse");
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_NE(r.screen.find("PTKINIT 7 - Mouse not installed"), std::string::npos) << r.screen;
   // The error window covers the right part of the banner at rows 10 to 12.
@@ -76,7 +69,7 @@ TEST(StartUp, F1OnAMenuItemShowsTheTopicOfItsKeyCode) {
       {"key m\nkey F1\n", "Misc: Release"},                // Misc > Release, 54
   };
   for (const Case& c : cases) {
-    auto r = run_patchkit(library_dir("f1"), c.keys);
+    auto r = run_patchkit(testsupport::make_library_dir("f1"), c.keys);
     EXPECT_EQ(r.exit_code, 70) << r.err;
     EXPECT_NE(r.screen.find(c.title), std::string::npos) << c.keys << r.screen;
   }
@@ -84,7 +77,7 @@ TEST(StartUp, F1OnAMenuItemShowsTheTopicOfItsKeyCode) {
 
 TEST(StartUp, AfterACommandTheSameSubmenusAreOpenAgain) {
   // Misc > Release on an empty library, then the script runs out at the menu.
-  auto r = run_patchkit(library_dir("again"), "key m\nkey r\n");
+  auto r = run_patchkit(testsupport::make_library_dir("again"), "key m\nkey r\n");
   EXPECT_EQ(r.exit_code, 70) << r.err;
   EXPECT_NE(screen_line(r.screen, 6).find("Release"), std::string::npos) << r.screen;
   EXPECT_NE(screen_line(r.screen, 25).find("Release unused space in the PATCHKIT files."),

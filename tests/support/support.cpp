@@ -22,6 +22,13 @@ std::string make_temp_dir(const std::string& tag) {
   return p.string();
 }
 
+std::string make_library_dir(const std::string& tag) {
+  std::string dir = make_temp_dir(tag);
+  write_file(dir + "/PATCHKIT.TIM", "");
+  write_file(dir + "/PATCHKIT.TON", "");
+  return dir;
+}
+
 void write_file(const std::string& path, const std::string& bytes) {
   std::ofstream f(path, std::ios::binary);
   f << bytes;

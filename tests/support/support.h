@@ -16,6 +16,8 @@ struct RunResult {
 
 // A fresh empty directory under the build's temporary folder.
 std::string make_temp_dir(const std::string& tag);
+// A fresh directory holding an empty library (PATCHKIT.TON and PATCHKIT.TIM).
+std::string make_library_dir(const std::string& tag);
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
 
@@ -24,7 +26,7 @@ template <class Rec>
 std::vector<Rec> records(const std::string& path) {
   std::string bytes = read_file(path);
   std::vector<Rec> out(bytes.size() / sizeof(Rec));
-  std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Rec));
+  if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Rec));   // an empty vector's data() may be null
   return out;
 }
 
