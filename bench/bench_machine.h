@@ -6,6 +6,7 @@
 
 #include "platform/halt.h"
 #include "platform/machine.h"
+#include "shell/host.h"
 
 inline void start_machine_from(int argc, char** argv) {
   pc::MachineOptions options;
@@ -14,5 +15,5 @@ inline void start_machine_from(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     pc::halt(64);
   }
-  pc::start_machine(options);
+  ptk::start_host(options);
 }

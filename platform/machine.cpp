@@ -1,11 +1,7 @@
 #include "platform/machine.h"
 
 #include "platform/backend.h"
-#include "platform/byte_file.h"
-#include "platform/backends/headless.h"
 #include "platform/backends/screen_files.h"
-#include "platform/backends/script.h"
-#include "platform/backends/sdl_backend.h"
 #include "platform/exit_codes.h"
 #include "platform/halt.h"
 #include "platform/mouse.h"
@@ -75,24 +71,6 @@ const OptionDef* find_option(const std::string& name) {
   for (const auto& d : OPTIONS)
     if (name == d.name) return &d;
   return nullptr;
-}
-
-[[noreturn]] void fail_start(int code, const std::string& message) {
-  std::fprintf(stderr, "patchkit: %s\n", message.c_str());
-  halt(code);
-}
-
-std::unique_ptr<Backend> headless_backend(const MachineOptions& o) {
-  std::vector<ScriptStep> steps;
-  if (!o.script.empty()) {
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!read_byte_file(o.script, bytes, error, INPUT_FILE_LIMIT))
-      fail_start(EXIT_BAD_USAGE, "cannot read the script " + error);
-    const std::string text(bytes.begin(), bytes.end());
-    if (!parse_script(text, steps, error)) fail_start(EXIT_BAD_USAGE, o.script + " " + error);
-  }
-  return make_headless_backend(std::move(steps), o.script.empty() ? "script" : o.script);
 }
 
 }  // namespace
@@ -193,16 +171,12 @@ void request_quit() {
   halt(0);
 }
 
-void start_machine(const MachineOptions& o) {
-  std::unique_ptr<Backend> b;
-  if (o.headless) {
-    b = headless_backend(o);
-  } else {
-    std::string error;
-    b = make_sdl_backend(o.scale, o.fullscreen, error);
-    if (!b)
-      fail_start(EXIT_NO_WINDOW, "cannot open a window: " + error + " (--headless runs without one)");
-  }
+void fail_start(int code, const std::string& message) {
+  std::fprintf(stderr, "patchkit: %s\n", message.c_str());
+  halt(code);
+}
+
+void start_machine(const MachineOptions& o, std::unique_ptr<Backend> b) {
   video().adapter = o.adapter;
   mouse_set_installed(!o.no_mouse);
   set_backend(std::move(b));

@@ -14,8 +14,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/video.h"
 
 namespace pc {
@@ -45,11 +47,14 @@ bool parse_platform_options(int argc, char** argv, MachineOptions& options, std:
 // The usage text that --help prints.
 std::string platform_usage();
 
-// Sets the machine up: the adapter, the mouse driver (removed with --no-mouse), the
-// backend (a headless run parses its whole script first and ends the run with 64 on a
-// bad one; a window that cannot open ends it with 69), and a halt hook that writes the
-// exit screen and shuts the backend down, however the run ends.
-void start_machine(const MachineOptions& options);
+// Sets the machine up with the backend the caller chose (the shell's host picks it from
+// the options): the adapter, the mouse driver (removed with --no-mouse), the backend, and
+// a halt hook that writes the exit screen and shuts the backend down, however the run
+// ends.
+void start_machine(const MachineOptions& options, std::unique_ptr<Backend> backend);
+
+// Ends a run that cannot start: the message on standard error, then the exit code.
+[[noreturn]] void fail_start(int code, const std::string& message);
 
 // Closing the window (or a script's `quit`) calls the quit handler; the shell installs
 // one that runs its shutdown and halts with 0. Without a handler, quit halts with 0.

@@ -2,12 +2,28 @@
 
 #include <cstdio>
 
+#include "platform/backends/headless.h"
+#include "platform/backends/sdl_backend.h"
 #include "platform/halt.h"
 #include "platform/midi/rtmidi_link.h"
 #include "platform/midi/trace_link.h"
 #include "sim/lib/link.h"
 
 namespace ptk {
+
+void start_host(const pc::MachineOptions& o) {
+  std::unique_ptr<pc::Backend> b;
+  if (o.headless) {
+    b = pc::make_script_backend(o.script);
+  } else {
+    std::string error;
+    b = pc::make_sdl_backend(o.scale, o.fullscreen, error);
+    if (!b)
+      pc::fail_start(pc::EXIT_NO_WINDOW,
+                     "cannot open a window: " + error + " (--headless runs without one)");
+  }
+  pc::start_machine(o, std::move(b));
+}
 
 using namespace pc;
 

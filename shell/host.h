@@ -1,4 +1,5 @@
-// What a run is connected to: the MPU-401's MIDI side, as the command line says: the simulated D10 in the
+// What a run is connected to, as the command line says: a window or a headless script
+// (start_host), and the MPU-401's MIDI side (open_midi): the simulated D10 in the
 // same process ("sim", the default), or a real port through RtMidi, optionally wrapped
 // in a trace. The link is closed at the end of the run (the simulator dumps its memory
 // then, when asked to).
@@ -19,6 +20,10 @@
 #include "platform/machine.h"
 
 namespace ptk {
+
+// Sets the machine up with the backend the options ask for: the headless backend of
+// --script, or a window (one that cannot open ends the run with 69).
+void start_host(const pc::MachineOptions& options);
 
 // Sets the MIDI link from --midi, --midi-trace, --sim-load, --sim-dump and --sim-fault;
 // on failure tells why on stderr and ends the run with one of the codes above.

@@ -183,7 +183,7 @@ int patchkit_main(int argc, char** argv) {
   options.sim_device_id = program.sim_device_id;
   if (!program.import_file.empty() || !program.export_file.empty())
     ptk::PATCHKIT_SYX_MODE(program, options);
-  pc::start_machine(options);
+  ptk::start_host(options);
   ptk::open_midi(options);
   ptk::PATCHKIT_RUN();
 }

@@ -10,6 +10,7 @@
 #include "platform/halt.h"
 #include "platform/kit/text.h"
 #include "platform/record_file.h"
+#include "shell/host.h"
 #include "shell/ptkinit.h"
 #include "store/library.h"
 #include "store/settings.h"
@@ -101,7 +102,7 @@ std::string timbre_label(uint16_t i) { return PTKTIMBR_INTERNAL_LIT(i); }
 
 void PATCHKIT_SYX_MODE(const ProgramOptions& program, pc::MachineOptions machine) {
   machine.headless = true;
-  pc::start_machine(machine);
+  start_host(machine);
   if (!program.import_file.empty()) import_file(program);
   export_file(program);
 }

@@ -1,6 +1,7 @@
 #include "platform/backends/headless.h"
 
 #include "platform/backends/screen_files.h"
+#include "platform/byte_file.h"
 #include "platform/exit_codes.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
@@ -150,6 +151,19 @@ class HeadlessBackend : public Backend {
 std::unique_ptr<Backend> make_headless_backend(std::vector<ScriptStep> steps,
                                                std::string script_name) {
   return std::make_unique<HeadlessBackend>(std::move(steps), std::move(script_name));
+}
+
+std::unique_ptr<Backend> make_script_backend(const std::string& path) {
+  std::vector<ScriptStep> steps;
+  if (!path.empty()) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!read_byte_file(path, bytes, error, INPUT_FILE_LIMIT))
+      fail_start(EXIT_BAD_USAGE, "cannot read the script " + error);
+    const std::string text(bytes.begin(), bytes.end());
+    if (!parse_script(text, steps, error)) fail_start(EXIT_BAD_USAGE, path + " " + error);
+  }
+  return make_headless_backend(std::move(steps), path.empty() ? "script" : path);
 }
 
 }  // namespace pc

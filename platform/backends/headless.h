@@ -27,4 +27,9 @@ namespace pc {
 std::unique_ptr<Backend> make_headless_backend(std::vector<ScriptStep> steps,
                                                std::string script_name);
 
+// The headless backend of a script file (empty: no input at all). The whole script is
+// checked first: a file that cannot be read (not a regular file, larger than
+// INPUT_FILE_LIMIT) or a malformed line ends the run with 64 and a line that says why.
+std::unique_ptr<Backend> make_script_backend(const std::string& script_path);
+
 }  // namespace pc

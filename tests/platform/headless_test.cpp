@@ -12,6 +12,7 @@
 #include "platform/backends/headless.h"
 #include "platform/backends/render.h"
 #include "platform/backends/screen_files.h"
+#include "platform/backends/sdl_backend.h"
 #include "platform/clock.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
@@ -65,7 +66,7 @@ struct ScriptFixture : testing::Test {
     std::fprintf(stderr, "%s\n", error.c_str());
     pc::halt(64);
   }
-  pc::start_machine(o);
+  pc::start_machine(o, pc::make_script_backend(o.script));
   fresh_text_screen();
   int col = 1;
   for (;;) {
@@ -291,7 +292,7 @@ TEST(HeadlessRun, AMouseLoopEndsAMinuteAfterTheScriptIsUsedUp) {
         pc::MachineOptions o;
         o.headless = true;
         o.script = script;
-        pc::start_machine(o);
+        pc::start_machine(o, pc::make_script_backend(o.script));
         fresh_text_screen();
         pc::MouseRegs r;
         do {                     // a drag loop: waits for the button to come up
@@ -358,7 +359,7 @@ TEST(HeadlessRun, HaltWritesTheExitScreenWhateverTheCode) {
         pc::MachineOptions o;
         o.headless = true;
         o.exit_screen = screen;
-        pc::start_machine(o);
+        pc::start_machine(o, pc::make_script_backend(o.script));
         pc::video().set_text_mode();
         pc::video().put(3, 2, 0xC9, 0x07);   // ╔
         pc::halt(3);
@@ -379,7 +380,10 @@ TEST(WindowRun, ClosingTheWindowRunsTheQuitHandler) {
         pc::MachineOptions o;
         o.exit_screen = screen;
         o.scale = 1;
-        pc::start_machine(o);
+        std::string error;
+        auto window = pc::make_sdl_backend(o.scale, o.fullscreen, error);
+        if (!window) pc::halt(1);
+        pc::start_machine(o, std::move(window));
         fresh_text_screen();
         pc::video().put(1, 1, 'W', 0x1F);
         uint64_t t = pc::now_ms();
