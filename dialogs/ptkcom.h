@@ -20,7 +20,8 @@ kit::WindowPtr PTKCOM_OPEN_WINDOW(int X1, int Y1, int X2, int Y2, uint8_t WATTR,
                                   int EXIT_CODE = EXIT_WINDOW, bool FRAME = true,
                                   bool SAVE = true);
 
-void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT);
+// With ABORT the run ends with EXIT_CODE ("Run aborted").
+void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT, int EXIT_CODE = EXIT_ABORTED);
 bool PTKCOM_YES_NO(const std::string& QUESTION);
 // A name prompt: it takes only the characters the D10 can show (IS_NAME_CHAR).
 void PTKCOM_READ_STRING(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, std::string& S);

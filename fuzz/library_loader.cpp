@@ -2,17 +2,16 @@
 // timbre file, which the start-up routines open and load into their name lists; every
 // invariant of the lists is then checked against the bytes of the files.
 //
-// A record cut short at the end of a file is a fatal error at start-up, and a fatal
-// error ends the process, which the fuzzer would take for a crash. So the files given to
-// the start-up routines hold the whole records of the input only, and the input's bytes
-// as they are (cut record included) go through the loader's own entry point,
-// `load_name_list`, which reports the cut record instead of ending the run.
+// A fatal error of the store (a record cut short at the end of a file) goes through the
+// store's reporting hook, which here throws instead of ending the process. So the files
+// hold the input's bytes as they stand, and the load must fail exactly when a file is not
+// a whole number of records, with that file's message and reason.
 //
 // Input: two bytes give the share of the tone file, the rest is split accordingly.
 #include "fuzz_support.h"
 #include "store/library.h"
 #include "store/namelist.h"
-#include "platform/record_file.h"
+#include "store/report.h"
 #include "store/settings.h"
 
 using namespace ptk;
@@ -20,27 +19,31 @@ using namespace fuzzsupport;
 
 namespace {
 
-// The loader on the bytes as they are: a cut record is reported, whole ones are loaded.
-void check_raw(const std::string& path, const uint8_t* data, size_t size, size_t rs,
-               size_t name_at, size_t flag_at) {
-  put_file(path, data, size);
-  RecordFile* f = pc::record_file_open(path, rs, false);
-  CHECK(f != nullptr);
-  P_TONE_M_RECORD list = nullptr;
-  int32_t count = 0;
-  bool whole = load_name_list(f, name_at, flag_at, list, count);
-  CHECK(whole == (size % rs == 0));
-  int32_t n = 0;
-  for (auto x = list; x; x = x->NEXT) ++n;
-  CHECK(n == count);
-  PTKMISC_FREE(list);
-  CHECK(record_file_close(f));
+// A fatal report of the store ends only the load in hand.
+struct FatalReport {
+  std::string message;
+};
+void throw_fatal(const std::string& message, bool abort, int) {
+  if (abort) throw FatalReport{message};
+}
+
+bool starts_with(const std::string& s, const std::string& start) { return s.rfind(start, 0) == 0; }
+bool ends_with(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The message of a file that ends in a record cut short.
+void check_cut(const std::string& fatal, const std::string& message) {
+  CHECK(starts_with(fatal, message));
+  CHECK(ends_with(fatal, ": the last record is cut short"));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
+  static const bool hooked = (set_store_reporter(throw_fatal), true);
+  (void)hooked;
   const size_t share = size_t(data[0]) << 8 | data[1];
   data += 2;
   size -= 2;
@@ -49,29 +52,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* timbres = data + tone_size;
   const size_t timbre_size = size - tone_size;
   constexpr size_t TS = sizeof(T_TONE_RECORD), BS = sizeof(T_TIMBRE_RECORD);
-  const size_t tone_whole = tone_size / TS * TS, timbre_whole = timbre_size / BS * BS;
 
   const std::string& dir = work_dir();
-  put_file(dir + "/PATCHKIT.TON", tones, tone_whole);
-  put_file(dir + "/PATCHKIT.TIM", timbres, timbre_whole);
+  put_file(dir + "/PATCHKIT.TON", tones, tone_size);
+  put_file(dir + "/PATCHKIT.TIM", timbres, timbre_size);
   SETTINGS.NAME_TONE.set(dir + "/PATCHKIT.TON");
   SETTINGS.NAME_TIMBRE.set(dir + "/PATCHKIT.TIM");
 
-  PTKINIT_OPEN_FILES(false);
-  PTKINIT_READ_TONES();
-  PTKINIT_READ_TIMBRES();
-  check_list(TONE_M, TONE_COUNT, tones, tone_whole, TS, offsetof(T_TONE_RECORD, NAME),
-             offsetof(T_TONE_RECORD, FLAG));
-  check_list(TIMBRE_M, TIMBRE_COUNT, timbres, timbre_whole, BS, offsetof(T_TIMBRE_RECORD, NAME),
-             offsetof(T_TIMBRE_RECORD, FLAG));
+  std::string fatal;
+  try {
+    PTKINIT_OPEN_FILES(false);
+    PTKINIT_READ_TONES();
+    PTKINIT_READ_TIMBRES();
+  } catch (const FatalReport& r) {
+    fatal = r.message;
+  }
+  // The tones are loaded first: a tone file cut short stops the load before the timbres.
+  const bool tones_whole = tone_size % TS == 0, timbres_whole = timbre_size % BS == 0;
+  if (!tones_whole)
+    check_cut(fatal, "PTKINIT 1 - Read error for tone db: " + dir + "/PATCHKIT.TON");
+  if (tones_whole && !timbres_whole)
+    check_cut(fatal, "PTKINIT 2 - Read error for timbre db: " + dir + "/PATCHKIT.TIM");
+  if (tones_whole)
+    check_list(TONE_M, TONE_COUNT, tones, tone_size, TS, offsetof(T_TONE_RECORD, NAME),
+               offsetof(T_TONE_RECORD, FLAG));
+  if (tones_whole && timbres_whole) {
+    CHECK(fatal.empty());
+    check_list(TIMBRE_M, TIMBRE_COUNT, timbres, timbre_size, BS,
+               offsetof(T_TIMBRE_RECORD, NAME), offsetof(T_TIMBRE_RECORD, FLAG));
+  }
   PTKINIT_CLOSE_FILES();
   PTKMISC_FREE(TONE_M);
   PTKMISC_FREE(TIMBRE_M);
   TONE_COUNT = TIMBRE_COUNT = 0;
-
-  check_raw(dir + "/CUT.TON", tones, tone_size, TS, offsetof(T_TONE_RECORD, NAME),
-            offsetof(T_TONE_RECORD, FLAG));
-  check_raw(dir + "/CUT.TIM", timbres, timbre_size, BS, offsetof(T_TIMBRE_RECORD, NAME),
-            offsetof(T_TIMBRE_RECORD, FLAG));
   return 0;
 }

@@ -71,6 +71,7 @@ void PTKTIMBR_READ_TEMP() {
   ReadShadow shadow;
   uint32_t start = 1, end = 1;
   if (!choose_range(RANGE, start, end)) return;
+  RangeStored stored("timbre");
   for (uint32_t k = start; k <= end; ++k) {
     if (!PTKINT_READ_T_TIMBRE(int16_t(k), TIMBRE)) break;
     store_timbre("Temp " + PTKTIMBR_TEMP_LIT(uint16_t(k)));
@@ -85,6 +86,7 @@ void PTKTIMBR_READ_INTERNAL() {
   ReadShadow shadow;
   uint32_t start = 1, end = 1;
   if (!choose_range(RANGE, start, end)) return;
+  RangeStored stored("timbre");
   kit::WindowPtr progress = open_progress("Reading Timbre");
   for (uint32_t k = start; k <= end; ++k) {
     const std::string label = PTKTIMBR_INTERNAL_LIT(uint16_t(k));

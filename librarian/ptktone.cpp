@@ -68,6 +68,7 @@ void PTKTONE_READ_D10_INTERNAL() {
   ReadShadow shadow;
   uint32_t start = 1, end = 1;
   if (!choose_range(RANGE, start, end)) return;
+  RangeStored stored("tone");
   // Groups a, b and r are read through part 1's temporary timbre.
   if ((start <= 128 || end >= 193) &&
       !PTKCOM_YES_NO("Reading these tones will distroy temporary timbre 1. Continue?"))
@@ -90,6 +91,7 @@ void PTKTONE_READ_TEMP() {
   ReadShadow shadow;
   uint32_t start = 1, end = 1;
   if (!choose_range(RANGE, start, end)) return;
+  RangeStored stored("tone");
   for (uint32_t k = start; k <= end; ++k) {
     if (!PTKINT_READ_T_TONE(int16_t(k - 1), TONE)) break;
     store_tone(TONE);

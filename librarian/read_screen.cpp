@@ -7,9 +7,29 @@
 #include "platform/keyboard.h"
 #include "platform/kit/text.h"
 #include "store/command_codes.h"
+#include "store/report.h"
 #include "store/settings.h"
 
 namespace ptk {
+
+namespace {
+RangeStored* g_range = nullptr;   // the range read under way
+}  // namespace
+
+RangeStored::RangeStored(const char* what) {
+  g_range = this;
+  STORE_FATAL_NOTE = [this, what] {
+    const std::string n = count_ == 0 ? "No" : std::to_string(count_);
+    const bool one = count_ <= 1;
+    return n + " " + what + (one ? "" : "s") + " of the range " + (one ? "was" : "were") +
+           " stored before it.";
+  };
+}
+
+RangeStored::~RangeStored() {
+  STORE_FATAL_NOTE = nullptr;
+  g_range = nullptr;
+}
 
 ReadShadow::ReadShadow() : kit::ShadowScope(SETTINGS.COLOR_ERROR_SHADOW) {}
 
@@ -79,6 +99,7 @@ void store_read_sound(T_BYTE_NAME& name, P_TONE_M_RECORD& list, int32_t& count,
   node->NAME = PTKCOM_NAME_STR(name);
   if (node->RECNO == -1) PTKCOM_NAME_INSERT(list, node, count);
   write(node->RECNO);
+  if (g_range) g_range->add();
 }
 
 }  // namespace ptk

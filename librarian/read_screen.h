@@ -51,6 +51,21 @@ bool choose_destination(int& part);
 kit::WindowPtr open_progress(const std::string& header);
 void show_progress(const std::string& label);
 
+// Counts the sounds a range read stores (`store_read_sound` adds each); while it lives, a
+// fatal error (a write that fails) ends with how many were stored before it:
+// "2 tones of the range were stored before it."
+class RangeStored {
+ public:
+  explicit RangeStored(const char* what);   // "tone", "timbre"
+  ~RangeStored();
+  RangeStored(const RangeStored&) = delete;
+  RangeStored& operator=(const RangeStored&) = delete;
+  void add() { ++count_; }
+
+ private:
+  int count_ = 0;
+};
+
 // Stores a sound read from the D10 under `name` (the user may give it another one when it
 // is a duplicate, or skip it): a new node is inserted and the record appended, or the
 // duplicate's record is overwritten. `write` writes the record at the number it is given

@@ -257,6 +257,7 @@ bool write_byte_file_whole(const std::string& path, const std::vector<uint8_t>& 
 const std::string& file_error() { return g_error; }
 
 void note_file_error(int err) { fail(err); }
+void note_file_error(const std::string& reason) { g_error = reason; }
 
 void test_fail_byte_file_write(int nth) { g_fail_write_in = nth; }
 

@@ -61,8 +61,10 @@ std::string own_program_file();
 // The system's reason for the last failure of a call of this service.
 const std::string& file_error();
 
-// For the other file services of the platform: records `err` as the last failure.
+// For the other file services of the platform: records `err` (or a reason in words of
+// the service's own, such as "the last record is cut short") as the last failure.
 void note_file_error(int err);
+void note_file_error(const std::string& reason);
 
 // The limit of the inputs the command line names (--script, --sim-load, d10sim --load):
 // far beyond any script or a dump of the D10's whole memory (about 20 KiB).

@@ -16,6 +16,7 @@ constexpr int EXIT_IMPORT_FILE = 65;         // the --import file cannot be read
 constexpr int EXIT_EXPORT_REFUSED = 67;      // --export refused: a name not in the library, more
                                              // sounds than fit, no free tone memory, or no library
 constexpr int EXIT_EXPORT_WRITE = 68;        // the --export file cannot be written
+constexpr int EXIT_LIBRARY_IN_USE = 76;      // another program has the library's directory locked
 
 }  // namespace ptk
 

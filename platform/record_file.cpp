@@ -41,18 +41,38 @@ struct RecordFile {
   // While buffered writes go on, what they wrote so far is flushed to the disk beside
   // them, so that the flush at the end has little left to do; a failure of it fails
   // every later flush of the file.
-  std::future<bool> early_flush;
-  bool early_failed = false;
+  std::future<int> early_flush;   // its error number, 0 when it went well
+  int early_error = 0;
 };
 
 namespace {
 
-// Writes all of `len` bytes at `off`; false on any failure (a short write included).
+bool fail(const std::string& reason) {
+  note_file_error(reason);
+  return false;
+}
+bool fail_errno() {
+  note_file_error(errno);
+  return false;
+}
+
+const char* kind_of(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  return "not a file";
+}
+
+// Writes all of `len` bytes at `off`; false on any failure (a short write included), with
+// the reason the system gives for the part that did not go out.
 bool write_all(int fd, const uint8_t* p, size_t len, int64_t off) {
   while (len > 0) {
     ssize_t n = pwrite(fd, p, len, off);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return fail_errno();
+    if (n == 0) return fail("nothing could be written");
     p += n;
     len -= size_t(n);
     off += n;
@@ -66,7 +86,10 @@ ssize_t read_some(int fd, uint8_t* p, size_t len, int64_t off) {
   while (got < len) {
     ssize_t n = pread(fd, p + got, len - got, off + int64_t(got));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -1;
+    if (n < 0) {
+      fail_errno();
+      return -1;
+    }
     if (n == 0) break;
     got += size_t(n);
   }
@@ -93,7 +116,9 @@ bool flush_pending(RecordFile* f) {
 
 // Waits for the early flush, if one is under way.
 void finish_early_flush(RecordFile* f) {
-  if (f->early_flush.valid() && !f->early_flush.get()) f->early_failed = true;
+  if (!f->early_flush.valid()) return;
+  const int err = f->early_flush.get();
+  if (err && !f->early_error) f->early_error = err;
 }
 
 // Starts an early flush of what is written, unless one is still under way.
@@ -103,7 +128,7 @@ void start_early_flush(RecordFile* f) {
   finish_early_flush(f);
   const int fd = f->fd;
   try {
-    f->early_flush = std::async(std::launch::async, [fd] { return fdatasync(fd) == 0; });
+    f->early_flush = std::async(std::launch::async, [fd] { return fdatasync(fd) == 0 ? 0 : errno; });
   } catch (const std::system_error&) {   // no thread: the flush at the end does it all
   }
 }
@@ -111,18 +136,51 @@ void start_early_flush(RecordFile* f) {
 // The flush to the disk at the end: the early one finished, then all the rest.
 bool sync_all(RecordFile* f) {
   finish_early_flush(f);
-  return !f->early_failed && (!f->unsynced || fdatasync(f->fd) == 0);
+  if (f->early_error) {
+    note_file_error(f->early_error);
+    return false;
+  }
+  return !f->unsynced || fdatasync(f->fd) == 0 || fail_errno();
 }
+
+bool not_regular(const std::string& what) { return fail("is not a regular file (" + what + ")"); }
 
 }  // namespace
 
-RecordFile* record_file_open(const std::string& path, size_t record_size, bool create) {
-  if (record_size == 0 || path.empty()) return nullptr;
-  int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT | O_TRUNC : 0);
-  int fd = open(path.c_str(), flags, 0666);
-  if (fd < 0) return nullptr;
+FileKind file_kind(const std::string& path, std::string* what) {
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (path.empty() || lstat(path.c_str(), &st) != 0) return FileKind::NONE;
+  const bool link = S_ISLNK(st.st_mode);
+  if (link && stat(path.c_str(), &st) != 0) {
+    if (what) *what = "a broken symbolic link";
+    return FileKind::OTHER;
+  }
+  if (S_ISREG(st.st_mode)) return FileKind::REGULAR;
+  if (what) *what = std::string(link ? "a link to " : "") + kind_of(st.st_mode);
+  return FileKind::OTHER;
+}
+
+RecordFile* record_file_open(const std::string& path, size_t record_size, bool create) {
+  if (record_size == 0 || path.empty()) {
+    fail("no file name");
+    return nullptr;
+  }
+  // Nothing but a regular file is opened: a device or a FIFO is not even touched.
+  std::string what;
+  if (file_kind(path, &what) == FileKind::OTHER) {
+    not_regular(what);
+    return nullptr;
+  }
+  int flags = O_RDWR | O_CLOEXEC | O_NOCTTY | (create ? O_CREAT | O_TRUNC : 0);
+  int fd = open(path.c_str(), flags, 0666);
+  if (fd < 0) {
+    fail_errno();
+    return nullptr;
+  }
+  struct stat st;
+  const bool known = fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    if (known) not_regular(kind_of(st.st_mode)); else fail_errno();
     close(fd);
     return nullptr;
   }
@@ -139,7 +197,7 @@ bool record_file_close(RecordFile*& f) {
   if (!f) return false;
   bool ok = flush_pending(f);
   if (!sync_all(f)) ok = false;
-  if (close(f->fd) != 0) ok = false;
+  if (close(f->fd) != 0) ok = fail_errno();
   delete f;
   f = nullptr;
   return ok;
@@ -148,10 +206,14 @@ bool record_file_close(RecordFile*& f) {
 const std::string& record_file_path(const RecordFile* f) { return f->path; }
 size_t record_file_record_size(const RecordFile* f) { return f->rs; }
 int64_t record_file_count(RecordFile* f) { return f ? f->size / int64_t(f->rs) : -1; }
+bool record_file_whole(const RecordFile* f) { return f && f->size % int64_t(f->rs) == 0; }
 int64_t record_file_pos(const RecordFile* f) { return f->pos; }
 
 bool record_file_seek(RecordFile* f, int64_t recno) {
-  if (!f || recno < 0 || recno > record_file_count(f)) return false;
+  if (!f) return fail("the file is not open");
+  if (recno < 0 || recno > record_file_count(f))
+    return fail("no record " + std::to_string(recno) + " in a file of " +
+                std::to_string(record_file_count(f)) + " records");
   f->pos = recno;
   return true;
 }
@@ -159,7 +221,11 @@ bool record_file_seek(RecordFile* f, int64_t recno) {
 bool record_file_eof(RecordFile* f) { return !f || f->pos * int64_t(f->rs) >= f->size; }
 
 const void* record_file_next(RecordFile* f) {
-  if (!f || !flush_pending(f)) return nullptr;
+  if (!f) {
+    fail("the file is not open");
+    return nullptr;
+  }
+  if (!flush_pending(f)) return nullptr;
   int64_t off = f->pos * int64_t(f->rs);
   int64_t in_buf = off - f->rbuf_off;
   if (f->rbuf.empty() || in_buf < 0 || in_buf + int64_t(f->rs) > int64_t(f->rbuf.size())) {
@@ -174,7 +240,12 @@ const void* record_file_next(RecordFile* f) {
     f->rbuf.resize(size_t(got));
     f->rbuf_off = off;
     in_buf = 0;
-    if (size_t(got) < f->rs) return nullptr;   // the end of the file, or a record cut short
+    if (size_t(got) < f->rs) {
+      fail(got > 0 ? "the last record is cut short"
+                   : "no record " + std::to_string(f->pos) + " in a file of " +
+                         std::to_string(record_file_count(f)) + " records");
+      return nullptr;
+    }
   }
   f->last_read_end = off + int64_t(f->rs);
   ++f->pos;
@@ -189,27 +260,24 @@ bool record_file_read(RecordFile* f, void* record) {
 }
 
 bool record_file_write(RecordFile* f, const void* record) {
-  if (!f || !flush_pending(f)) return false;
+  if (!f) return fail("the file is not open");
+  if (!flush_pending(f)) return false;
   f->rbuf.clear();
   int64_t off = f->pos * int64_t(f->rs);
   int64_t size_before = f->size;
-  ssize_t n;
-  do {
-    n = pwrite(f->fd, record, f->rs, off);
-  } while (n < 0 && errno == EINTR);
-  if (n != ssize_t(f->rs)) {
+  if (!write_all(f->fd, static_cast<const uint8_t*>(record), f->rs, off)) {
     // The record did not go out whole: an append is cut back off the file.
-    if (n > 0 && off + n > size_before) (void)!ftruncate(f->fd, size_before);
+    if (off + int64_t(f->rs) > size_before) (void)!ftruncate(f->fd, size_before);
     return false;
   }
-  if (fdatasync(f->fd) != 0) return false;
+  if (fdatasync(f->fd) != 0) return fail_errno();
   f->size = std::max(f->size, off + int64_t(f->rs));
   ++f->pos;
   return true;
 }
 
 bool record_file_write_buffered(RecordFile* f, const void* record) {
-  if (!f) return false;
+  if (!f) return fail("the file is not open");
   int64_t off = f->pos * int64_t(f->rs);
   if (!f->wbuf.empty() && off != f->wbuf_off + int64_t(f->wbuf.size()) && !flush_pending(f))
     return false;
@@ -225,7 +293,7 @@ bool record_file_write_buffered(RecordFile* f, const void* record) {
 }
 
 bool record_file_sync(RecordFile* f) {
-  if (!f) return false;
+  if (!f) return fail("the file is not open");
   const bool ok = flush_pending(f) && sync_all(f);
   if (ok) f->unsynced = false;
   return ok;
@@ -242,6 +310,13 @@ PathParts split_path(const std::string& path) {
   p.name = file.substr(0, dot);
   p.ext = file.substr(dot);
   return p;
+}
+
+bool remove_regular_file(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return fail_errno();
+  if (!S_ISREG(st.st_mode)) return not_regular(kind_of(st.st_mode));
+  return erase_file(path);
 }
 
 bool same_file(const std::string& a, const std::string& b) {
@@ -262,10 +337,7 @@ bool replace_file(const std::string& from, const std::string& to, bool& synced) 
   synced = false;
   struct stat st;
   if (stat(to.c_str(), &st) == 0) chmod(from.c_str(), st.st_mode & 07777);
-  if (std::rename(from.c_str(), to.c_str()) != 0) {
-    note_file_error(errno);
-    return false;
-  }
+  if (std::rename(from.c_str(), to.c_str()) != 0) return fail_errno();
   std::string dir = split_path(to).dir;
   if (dir.empty()) dir = ".";
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -4,24 +4,36 @@
 //
 // A record file has a position (a record number) that reads and writes move on by one.
 // Reads take a whole record or fail; a record cut short at the end of the file does not
-// read. `record_file_write` puts a whole record at the position in one system call,
-// checks that all of it went out and flushes it to the disk before it returns, so a
-// failed or interrupted write never leaves part of a record behind (an append that
-// fails is cut back off the file). `record_file_write_buffered` is the fast path for
+// read. `record_file_write` puts a whole record at the position, checks that all of it
+// went out and flushes it to the disk before it returns, so a failed or interrupted
+// write never leaves part of a record behind (an append that fails is cut back off the
+// file). `record_file_write_buffered` is the fast path for
 // building a new file front to back: it keeps records in memory until `record_file_sync`,
 // the close or any other use of the file writes them out (the sync and the close also
 // flush them to the disk). It writes them in large pieces, and while it goes on, what is
 // written already is flushed to the disk beside it, so that the flush at the end has
 // little left to wait for; only that final flush says the records are on the disk.
 // Only regular files open as record files.
+//
+// Every service here that fails leaves the reason in `file_error` (platform/byte_file.h),
+// in the system's words ("No space left on device", "Permission denied") or as what was
+// found ("is not a regular file (a directory)", "the last record is cut short").
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "platform/byte_file.h"
+
 namespace pc {
 
 struct RecordFile;
+
+// What is at `path`: nothing of that name, a regular file (or a link to one), or anything
+// else, which `what` then names ("a directory", "a FIFO", "a device", "a socket", "a
+// broken symbolic link").
+enum class FileKind { NONE, REGULAR, OTHER };
+FileKind file_kind(const std::string& path, std::string* what = nullptr);
 
 // Opens `path` for reading and writing with records of `record_size` bytes; with
 // `create` the file is made empty, replacing any file of that name. nullptr on failure.
@@ -33,6 +45,7 @@ bool record_file_close(RecordFile*& f);
 const std::string& record_file_path(const RecordFile* f);
 size_t record_file_record_size(const RecordFile* f);
 int64_t record_file_count(RecordFile* f);   // whole records in the file; -1 on failure
+bool record_file_whole(const RecordFile* f);   // no record cut short at the end
 int64_t record_file_pos(const RecordFile* f);
 // False for a negative number or one beyond the end (the end itself is a position).
 bool record_file_seek(RecordFile* f, int64_t recno);
@@ -51,6 +64,9 @@ struct PathParts {
   std::string dir, name, ext;
 };
 PathParts split_path(const std::string& path);
+
+// Removes `path` when it is a regular file (a link is not followed); false otherwise.
+bool remove_regular_file(const std::string& path);
 
 // True when both names exist and name the same file.
 bool same_file(const std::string& a, const std::string& b);

@@ -67,7 +67,9 @@ bool help_leaves_graphic() {
 }  // namespace
 
 void PTKINIT_HOOKS() {
-  set_store_reporter(PTKCOM_ERROR);
+  set_store_reporter([](const std::string& message, bool abort, int exit_code) {
+    PTKCOM_ERROR(message, abort, exit_code);
+  });
   set_ptkint_reporter(nullptr);   // the error window, without abort
   HELP_LEAVE_GRAPHIC = help_leaves_graphic;
   HELP_BACK_TO_GRAPHIC = PTKCOM_RESTORE_GRAPH;

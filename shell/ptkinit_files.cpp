@@ -1,6 +1,7 @@
 // Start-up's search for the library files: both present, they are opened; both missing,
 // the menu of missing files offers to build them, to look for them in another directory
-// or to abort the run; only one of them present is fatal. Then the name lists are loaded.
+// or to abort the run; only one of them present, or anything but a file in place of one,
+// is fatal. Opening them locks the library for the run. Then the name lists are loaded.
 #include <string>
 
 #include "dialogs/menus.h"
@@ -56,8 +57,8 @@ void move_into(PStr80& name, const std::string& dir) {
 
 void PTKINIT_FILES() {
   for (;;) {
-    bool tim = kit::EXISTFILE(timbre_name());
-    bool ton = kit::EXISTFILE(tone_name());
+    bool tim = false, ton = false;
+    PTKINIT_FIND_FILES(tim, ton);
     if (tim != ton)
       STORE_FATAL("PTKINIT 5 - The following files must either all be present or absent: \"" +
                   timbre_name() + "\", and \"" + tone_name() + "\".");

@@ -8,7 +8,6 @@
 #include "platform/byte_file.h"
 #include "platform/exit_codes.h"
 #include "platform/halt.h"
-#include "platform/kit/text.h"
 #include "platform/record_file.h"
 #include "shell/host.h"
 #include "shell/ptkinit.h"
@@ -28,14 +27,16 @@ constexpr size_t MAX_SYX_BYTES = size_t(256) << 20;   // far beyond any bank
 // The library files as start-up opens them; with `build`, a directory holding neither
 // gets both, empty, as "Build files" makes them.
 void open_library(bool build) {
-  const bool tim = kit::EXISTFILE(SETTINGS.NAME_TIMBRE.str());
-  const bool ton = kit::EXISTFILE(SETTINGS.NAME_TONE.str());
+  bool tim = false, ton = false;
+  PTKINIT_FIND_FILES(tim, ton);   // what is not a file in place of one is fatal
   if (!tim && !ton) {
     if (!build)
       fail(EXIT_EXPORT_REFUSED, "no library here: " + SETTINGS.NAME_TONE.str() + " and " +
                                     SETTINGS.NAME_TIMBRE.str() + " are missing");
-    PTKINIT_OPEN_FILES(true);
-    PTKINIT_CLOSE_FILES();
+    PTKINIT_OPEN_FILES(true);   // the lock is taken before the files are made and kept
+    PTKINIT_READ_TONES();
+    PTKINIT_READ_TIMBRES();
+    return;
   }
   PTKINIT_FILES();
 }

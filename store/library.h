@@ -16,10 +16,15 @@ using pc::RecordFile;
 extern RecordFile* TONE_DB;
 extern RecordFile* TIMBRE_DB;
 
+// Whether each library file is there. A directory, FIFO, device or broken link in place
+// of one is fatal, reported as that file's open error saying what it is.
+void PTKINIT_FIND_FILES(bool& TIM, bool& TON);
+// Locks the library (a second program on it stops here, EXIT_LIBRARY_IN_USE), then opens
+// both files; with NEW made empty. Opening existing files removes Release's leftovers.
 void PTKINIT_OPEN_FILES(bool NEW);
 void PTKINIT_READ_TONES();
 void PTKINIT_READ_TIMBRES();
-void PTKINIT_CLOSE_FILES();   // shutdown: the timbre file, then the tone file
+void PTKINIT_CLOSE_FILES();   // shutdown: the timbre file, then the tone file; the lock goes
 
 void PTKCOM_TONE_READ_DB(T_TONE_RECORD& R_TONE, int32_t RECNO);
 void PTKCOM_TONE_WRITE_DB(T_TONE_RECORD TONE, int32_t& RECNO);
@@ -36,13 +41,10 @@ void PTKCOM_SYNC_DB();
 
 // Misc > Release: compacts both files and rebuilds the name lists.
 void PTKMISC_RELEASE();
-
-// The heart of PTKINIT_READ_TONES/TIMBRES, which report a failure and end the run:
-// reads every record of `f` from its position to its end and puts a node for each live
-// one (the byte at `flag_offset` 0; the name at `name_offset`) at the head of `list`,
-// counting it in `count`. False, with the nodes made so far still in the list, when a
-// record cannot be read whole.
-bool load_name_list(RecordFile* f, size_t name_offset, size_t flag_offset,
-                    P_TONE_M_RECORD& list, int32_t& count);
+// The temporary copies a Release that was cut short left (PATCHKIT.TIX, PATCHKIT.TOX) are
+// removed where the library file beside each is open and whole: it holds every sound then,
+// and the copy could only be mistaken for a library. A copy beside a library file cut
+// short stays.
+void PTKMISC_REMOVE_LEFTOVERS();
 
 }  // namespace ptk

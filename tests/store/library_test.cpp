@@ -15,16 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The pattern matches the text literally.
-std::string re(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (std::strchr(".[]()*+?{}|^$\\", c)) out += '\\';
-    out += c;
-  }
-  return out;
-}
-
 class LibraryFiles : public LibraryTest {};
 
 constexpr size_t TONE_NAME_AT = offsetof(T_TONE_RECORD, NAME);
@@ -172,11 +162,13 @@ TEST_F(LibraryFiles, ARecordCutShortFailsToReadAtStartUp) {
   testsupport::write_file(tone_path(), tones + std::string(100, 'x'));
   testsupport::write_file(timbre_path(), timbres);
   EXPECT_EXIT(PTKINIT_FILES(), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKINIT 1 - Read error for tone db: " + tone_path() + "\n"));
+              re("PATCHKIT: PTKINIT 1 - Read error for tone db: " + tone_path() +
+                 ": the last record is cut short\n"));
   testsupport::write_file(tone_path(), tones);
   testsupport::write_file(timbre_path(), timbres + "y");
   EXPECT_EXIT(PTKINIT_FILES(), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKINIT 2 - Read error for timbre db: " + timbre_path() + "\n"));
+              re("PATCHKIT: PTKINIT 2 - Read error for timbre db: " + timbre_path() +
+                 ": the last record is cut short\n"));
 }
 
 TEST_F(LibraryFiles, AFileThatCannotBeMadeEndsTheRun) {
@@ -190,7 +182,8 @@ TEST_F(LibraryFiles, AFileThatCannotBeMadeEndsTheRun) {
     moved.set(dir + "/missing/PATCHKIT.XXX");
     key(pc::keys::ENTER);   // build: the directory does not exist
     EXPECT_EXIT(PTKINIT_FILES(), ::testing::ExitedWithCode(2),
-                re(std::string("PATCHKIT: ") + c.message + dir + "/missing/PATCHKIT.XXX\n"));
+                re(std::string("PATCHKIT: ") + c.message + dir +
+                   "/missing/PATCHKIT.XXX: No such file or directory\n"));
     pc::clear_keys();
     SETTINGS.NAME_TIMBRE.set(timbre_path());
     SETTINGS.NAME_TONE.set(tone_path());
@@ -239,7 +232,8 @@ TEST_F(LibraryFiles, AReadAtOrBeyondTheEndEndsTheRun) {
   T_TONE_RECORD r;
   T_TIMBRE_RECORD t;
   const std::string tone_msg = re("PATCHKIT: PTKCOM 1 - read error for tone db: " + tone_path());
-  EXPECT_EXIT(PTKCOM_TONE_READ_DB(r, 2), ::testing::ExitedWithCode(2), tone_msg);
+  EXPECT_EXIT(PTKCOM_TONE_READ_DB(r, 2), ::testing::ExitedWithCode(2),
+              tone_msg + re(": no record 2 in a file of 2 records\n"));
   EXPECT_EXIT(PTKCOM_TONE_READ_DB(r, 1000), ::testing::ExitedWithCode(2), tone_msg);
   EXPECT_EXIT(PTKCOM_TONE_READ_DB(r, -1), ::testing::ExitedWithCode(2), tone_msg);
   EXPECT_EXIT(PTKCOM_TIMBRE_READ_DB(t, 1), ::testing::ExitedWithCode(2),
@@ -264,10 +258,12 @@ void write_with_little_room(bool tone_file, off_t room) {
 TEST_F(LibraryFiles, AFailedWriteEndsTheRunAndLeavesNoPartOfTheRecord) {
   open_library({tone("A"), tone("B")}, std::vector<T_TIMBRE_RECORD>(10, timbre("X")));
   EXPECT_EXIT(write_with_little_room(true, 2 * 247 + 100), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKCOM 2 - write error for tone db: " + tone_path()));
+              re("PATCHKIT: PTKCOM 2 - write error for tone db: " + tone_path() +
+                 ": File too large\n"));
   EXPECT_EQ(fs::file_size(tone_path()), 2u * 247);
   EXPECT_EXIT(write_with_little_room(false, 10 * 38 + 10), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKCOM 5 - write error for timbre db: " + timbre_path()));
+              re("PATCHKIT: PTKCOM 5 - write error for timbre db: " + timbre_path() +
+                 ": File too large\n"));
   EXPECT_EQ(fs::file_size(timbre_path()), 10u * 38);
 }
 

@@ -108,7 +108,8 @@ TEST_F(Release, ATemporaryFileThatCannotBeMadeEndsTheRunWithTheLibraryWhole) {
   open_library(tones, timbres);
   fs::create_directory(tox());   // in the way of the tone file's copy
   EXPECT_EXIT(PTKMISC_RELEASE(), ::testing::ExitedWithCode(2),
-              "PATCHKIT: PTKMISC - 1 Error opening TOX\n");
+              re("PATCHKIT: PTKMISC - 1 Error opening TOX: " + tox() +
+                 ": is not a regular file (a directory)\n"));
   EXPECT_EQ(testsupport::read_file(tone_path()), bytes_of(tones));
   EXPECT_EQ(testsupport::read_file(timbre_path()), bytes_of(only_live(timbres)));
 }
@@ -121,7 +122,8 @@ TEST_F(Release, ATemporaryNameThatIsALibraryFileIsRefused) {
   testsupport::write_file(tone_path(), "");
   PTKINIT_OPEN_FILES(false);
   EXPECT_EXIT(PTKMISC_RELEASE(), ::testing::ExitedWithCode(2),
-              "PATCHKIT: PTKMISC - 1 Error opening TIX\n");
+              re("PATCHKIT: PTKMISC - 1 Error opening TIX: " + dir +
+                 "/LIB.TIX is a library file\n"));
   EXPECT_EQ(testsupport::read_file(dir + "/LIB.TIX"), bytes_of(timbres));
 }
 
@@ -142,7 +144,7 @@ TEST_F(Release, ACopyThatFailsEndsTheRunWithTheLibraryWhole) {
   timbres[3].FLAG = 1;
   open_library(tones, timbres);
   EXPECT_EXIT(release_with_little_room(20 * 247), ::testing::ExitedWithCode(2),
-              "PATCHKIT: PTKMISC - 3 copy error for TON\n");
+              re("PATCHKIT: PTKMISC - 3 copy error for TON: " + tox() + ": File too large\n"));
   EXPECT_EQ(testsupport::read_file(tone_path()), bytes_of(tones));
   EXPECT_EQ(testsupport::read_file(timbre_path()), bytes_of(only_live(timbres)));
 }
@@ -150,7 +152,7 @@ TEST_F(Release, ACopyThatFailsEndsTheRunWithTheLibraryWhole) {
 TEST_F(Release, NeedsOpenFiles) {
   write_library({tone("A")}, {timbre("T")});
   EXPECT_EXIT(PTKMISC_RELEASE(), ::testing::ExitedWithCode(2),
-              "PATCHKIT: PTKMISC - 2 seek error for TIM\n");
+              "PATCHKIT: PTKMISC - 2 seek error for TIM: the file is not open\n");
 }
 
 // The command killed at moments spread over its run: each library file is always either

@@ -51,6 +51,16 @@ inline std::string padded(const std::string& name) {
   return s;
 }
 
+// A death-test pattern that matches the text literally.
+inline std::string re(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (std::strchr(".[]()*+?{}|^$\\", c)) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 inline void type_text(const std::string& s) {
   for (unsigned char c : s) pc::push_key(pc::key_word_for_char(c));
 }
@@ -59,6 +69,17 @@ inline void key(uint16_t word) { pc::push_key(word); }
 inline void clear_field(int len = 80) {
   key(pc::keys::END);
   for (int i = 0; i < len; ++i) key(pc::keys::BACKSPACE);
+}
+
+// Script steps of Tones > Read > Internal, tones i FIRST to i LAST (one row of the pick
+// lists), from the menu bar and back to it.
+inline std::string read_tones_steps(int first, int last) {
+  std::string s = "key t\nkey r\nkey i\n";
+  for (int i = 0; i < 8; ++i) s += "key Down\n";   // a 1 to i 1
+  for (int i = 1; i < first; ++i) s += "key Right\n";
+  s += "key Enter\n";
+  for (int i = first; i < last; ++i) s += "key Right\n";
+  return s + "key Enter\nkey Esc\n";
 }
 
 // A library directory of its own for each test; the settings point into it and are put

@@ -83,3 +83,18 @@ TEST(StoreRuns, ReleaseFromTheMiscMenu) {
   EXPECT_FALSE(fs::exists(dir + "/PATCHKIT.TIX"));
   fs::remove_all(dir);
 }
+
+TEST(StoreRuns, TheCopiesOfAReleaseCutShortGoAtTheNextStart) {
+  std::string dir = make_temp_dir("leftover");
+  std::vector<T_TONE_RECORD> tones = {tone("ONE"), tone("TWO")};
+  write_file(dir + "/PATCHKIT.TON", bytes_of(tones));
+  write_file(dir + "/PATCHKIT.TIM", "");
+  write_file(dir + "/PATCHKIT.TOX", bytes_of(std::vector{tones[0]}));   // cut off mid-copy
+  write_file(dir + "/PATCHKIT.TIX", "");
+  auto r = run_patchkit(dir, "key e\n");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_FALSE(fs::exists(dir + "/PATCHKIT.TOX"));
+  EXPECT_FALSE(fs::exists(dir + "/PATCHKIT.TIX"));
+  EXPECT_EQ(read_file(dir + "/PATCHKIT.TON"), bytes_of(tones));
+  fs::remove_all(dir);
+}
