@@ -1,7 +1,10 @@
 // What a backend gives the emulated PC: input, time and a picture of the screen.
 // `poll_input` is called each time the program polls the keyboard or the mouse; the
-// headless backend applies its next script step there. `wait_event` is called when a
-// poll found nothing: it waits (or moves the virtual clock) for at most `ms`.
+// headless backend applies its next script step there. `wait_input` is called when a
+// keyboard or mouse poll found nothing, `wait_event` when another poll did (the MIDI
+// card's status): each waits (or moves the virtual clock) for at most `ms`, except that
+// a backend may stretch the wait of an input poll while the program is at rest, as long
+// as it still returns at the first input event.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -12,6 +15,7 @@ struct Backend {
   virtual ~Backend() = default;
   virtual void poll_input() = 0;
   virtual void wait_event(unsigned ms) = 0;
+  virtual void wait_input(unsigned ms) { wait_event(ms); }
   virtual uint64_t now_ms() = 0;
   // The same clock in microseconds (MIDI wire timing); backends with a finer clock
   // override it.

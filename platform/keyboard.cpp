@@ -159,7 +159,7 @@ bool key_pressed() {
   backend().poll_input();
   if (!g_keys.empty()) return true;
   end_if_no_input_left();
-  backend().wait_event(10);
+  backend().wait_input(10);
   return !g_keys.empty();
 }
 
@@ -167,7 +167,7 @@ uint16_t read_key_word() {
   while (g_keys.empty()) {
     backend().poll_input();
     end_if_no_input_left();
-    if (g_keys.empty()) backend().wait_event(20);
+    if (g_keys.empty()) backend().wait_input(20);
   }
   uint16_t w = g_keys.front();
   g_keys.pop_front();

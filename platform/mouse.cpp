@@ -136,7 +136,7 @@ MouseState mouse_state() {
 void mouse_poll() {
   static uint64_t seen = ~0ull;
   backend().poll_input();
-  if (g_serial == seen) backend().wait_event(5);
+  if (g_serial == seen) backend().wait_input(5);
   seen = g_serial;
 }
 

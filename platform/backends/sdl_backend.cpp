@@ -22,6 +22,12 @@ constexpr size_t BIOS_BUFFER_KEYS = 15;
 const char* const TITLE_CAPTURED = "PATCHKIT - Ctrl+F10 releases the mouse";
 const char* const TITLE_RELEASED = "PATCHKIT - click in the window to capture the mouse";
 
+// After this long with no input event, no change of the picture (blinking aside) and no
+// wait of another poll, the program is at rest: its input polls then wait two frames at
+// least, still returning at the first event, so that an idle window wakes up seldom.
+constexpr uint64_t REST_AFTER_MS = 250;
+constexpr unsigned REST_WAIT_MS = 33;
+
 // Everything the picture depends on besides the pixels and cells themselves.
 struct Shown {
   uint64_t generation = ~0ull;
@@ -30,18 +36,24 @@ struct Shown {
   bool pointer = false;
   int px = 0, py = 0;
   BlinkPhase phase;
-  bool operator==(const Shown& o) const {
+  bool same_screen(const Shown& o) const {   // the same picture but for the blink phase
     return generation == o.generation && graphics == o.graphics && blink == o.blink &&
            cursor_hidden == o.cursor_hidden && cursor_row == o.cursor_row &&
            cursor_col == o.cursor_col && visual_page == o.visual_page &&
-           pointer == o.pointer && px == o.px && py == o.py &&
-           phase.text_on == o.phase.text_on && phase.cursor_on == o.phase.cursor_on;
+           pointer == o.pointer && px == o.px && py == o.py;
+  }
+  bool operator==(const Shown& o) const {
+    return same_screen(o) && phase.text_on == o.phase.text_on &&
+           phase.cursor_on == o.phase.cursor_on;
   }
 };
 
 class SdlBackend : public Backend {
  public:
-  ~SdlBackend() override { shutdown(); }
+  // Not shut down here: a run that ends through halt has closed the window already, and
+  // one that ends otherwise (Xlib ends the process when the display goes away) would hang
+  // for ever in SDL's teardown over the broken connection; the system frees the rest.
+  ~SdlBackend() override = default;
 
   bool open(int scale, bool fullscreen, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -69,14 +81,33 @@ class SdlBackend : public Backend {
 
   // Closing the window is acted on here, at a keyboard or mouse poll, never in the middle
   // of a transfer or a pause that merely waits for events.
+  // The poll right after a wait that found nothing does not look at SDL again: the
+  // next wait does that first thing.
   void poll_input() override {
     if (!open_) return;
-    pump();
+    if (!just_looked()) pump();
+    looked_ = {};
     present_if_changed();
     if (quit_pending_) request_quit();
   }
 
-  void wait_event(unsigned ms) override { wait_until(now_ms() + std::max(ms, 1u), true); }
+  void wait_event(unsigned ms) override {
+    last_activity_ms_ = now_ms();
+    wait_until(last_activity_ms_ + std::max(ms, 1u), true);
+  }
+
+  // An input event taken in since the last input wait lets this one return at once: a
+  // program that polls the mouse and then the keyboard sees a key that came during the
+  // mouse's wait without waiting again first.
+  void wait_input(unsigned ms) override {
+    if (fresh_input_) {
+      fresh_input_ = false;
+      return;
+    }
+    const uint64_t now = now_ms();
+    if (now - last_activity_ms_ >= REST_AFTER_MS) ms = std::max(ms, REST_WAIT_MS);
+    wait_until(now + std::max(ms, 1u), true);
+  }
 
   uint64_t now_ms() override {
     using namespace std::chrono;
@@ -119,15 +150,23 @@ class SdlBackend : public Backend {
       present_if_changed();
       if (now >= deadline) return;
       uint64_t until = deadline - now;
-      if (screen_blinks()) until = std::min<uint64_t>(until, CURSOR_BLINK_MS - now % CURSOR_BLINK_MS);
+      if (blinks_) until = std::min<uint64_t>(until, CURSOR_BLINK_MS - now % CURSOR_BLINK_MS);
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, int(std::max<uint64_t>(until, 1)))) {
+        looked_ = {};
         handle(e);
         pump();
         present_if_changed();
         if (until_event) return;
+      } else {
+        looked_ = std::chrono::steady_clock::now();
       }
     }
+  }
+
+  bool just_looked() const {
+    return looked_ != std::chrono::steady_clock::time_point{} &&
+           std::chrono::steady_clock::now() - looked_ < std::chrono::milliseconds(1);
   }
 
   void pump() {
@@ -136,6 +175,8 @@ class SdlBackend : public Backend {
   }
 
   void handle(const SDL_Event& e) {
+    last_activity_ms_ = now_ms();
+    fresh_input_ = true;
     switch (e.type) {
       case SDL_QUIT: quit_pending_ = true; break;
       case SDL_KEYDOWN: key_down(e.key); break;
@@ -237,7 +278,17 @@ class SdlBackend : public Backend {
     SDL_SetWindowTitle(window_, captured_ ? TITLE_CAPTURED : TITLE_RELEASED);
   }
 
-  Shown current() const {
+  // Whether the screen `s` shows has something that blinks, looked up again only when
+  // the screen changed.
+  bool blinks(const Shown& s) {
+    if (!s.same_screen(blinks_for_)) {
+      blinks_for_ = s;
+      blinks_ = screen_blinks();
+    }
+    return blinks_;
+  }
+
+  Shown current() {
     const Video& v = video();
     MouseState m = mouse_state();
     Shown s;
@@ -253,7 +304,7 @@ class SdlBackend : public Backend {
       s.px = m.x;
       s.py = m.y;
     }
-    if (screen_blinks()) s.phase = blink_phase_at(const_cast<SdlBackend*>(this)->now_ms());
+    if (blinks(s)) s.phase = blink_phase_at(now_ms());
     return s;
   }
 
@@ -261,6 +312,7 @@ class SdlBackend : public Backend {
     if (!open_) return;
     Shown s = current();
     if (s == shown_ && !force_redraw_) return;
+    if (!s.same_screen(shown_)) last_activity_ms_ = now_ms();
     shown_ = s;
     force_redraw_ = false;
     render_screen(*picture_, s.phase);
@@ -283,7 +335,12 @@ class SdlBackend : public Backend {
   SDL_Texture* texture_ = nullptr;
   bool open_ = false, captured_ = false, suppress_text_ = false, swallow_release_ = false;
   bool quit_pending_ = false;   // the window was closed; acted on at the next input poll
+  bool fresh_input_ = false;    // an event came since the last input wait
   bool force_redraw_ = true;
+  uint64_t last_activity_ms_ = 0;   // the last input event, picture change or other wait
+  std::chrono::steady_clock::time_point looked_;   // the last wait that found nothing
+  Shown blinks_for_;   // the screen whose blinking `blinks_` tells (see blinks)
+  bool blinks_ = false;
   double rel_x_ = 0, rel_y_ = 0;
   uint32_t argb_[16] = {};
   Shown shown_;

@@ -6,7 +6,9 @@
 // the window has focus, its relative motion becoming mickeys (one mickey per pixel of
 // the emulated screen); Ctrl+F10 releases it (the title says so), a click in the window
 // or Ctrl+F10 again captures it. Closing the window calls pc::request_quit.
-// Polls that find nothing wait on SDL_WaitEventTimeout, so an idle program sleeps.
+// Polls that find nothing wait on SDL_WaitEventTimeout, so an idle program sleeps; once
+// nothing has happened for a quarter second, keyboard and mouse polls wait two frames
+// (still returning at the first event, and at the blink phases), other polls as asked.
 #pragma once
 #include <memory>
 #include <string>

@@ -368,6 +368,20 @@ TEST(HeadlessRun, HaltWritesTheExitScreenWhateverTheCode) {
   EXPECT_EQ(testsupport::screen_line(testsupport::read_file(screen), 3), " ╔" + std::string(78, ' '));
 }
 
+// The machine in a window on SDL's dummy video driver, with a fresh text screen; a
+// window that does not open ends the run with 1.
+void start_dummy_window(const std::string& exit_screen) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  pc::MachineOptions o;
+  o.exit_screen = exit_screen;
+  o.scale = 1;
+  std::string error;
+  auto window = pc::make_sdl_backend(o.scale, o.fullscreen, error);
+  if (!window) pc::halt(1);
+  pc::start_machine(o, std::move(window));
+  fresh_text_screen();
+}
+
 // The window backend on SDL's dummy video driver: it opens without a display, a DELAY
 // lasts its time in real time, and closing (SDL turns SIGTERM into a quit) runs the quit
 // handler, after which the exit screen is written.
@@ -376,15 +390,7 @@ TEST(WindowRun, ClosingTheWindowRunsTheQuitHandler) {
   std::string screen = tmp_path(dir, "exit.txt");
   EXPECT_EXIT(
       {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        pc::MachineOptions o;
-        o.exit_screen = screen;
-        o.scale = 1;
-        std::string error;
-        auto window = pc::make_sdl_backend(o.scale, o.fullscreen, error);
-        if (!window) pc::halt(1);
-        pc::start_machine(o, std::move(window));
-        fresh_text_screen();
+        start_dummy_window(screen);
         pc::video().put(1, 1, 'W', 0x1F);
         uint64_t t = pc::now_ms();
         pc::DELAY(30);
@@ -399,6 +405,21 @@ TEST(WindowRun, ClosingTheWindowRunsTheQuitHandler) {
       },
       ExitedWithCode(9), "");
   EXPECT_EQ(testsupport::screen_line(testsupport::read_file(screen), 1).substr(0, 3), "WQ ");
+}
+
+// A window at rest lets its keyboard and mouse polls wait longer, but not the other
+// polls: a MIDI card's status poll (the clock's idle) still waits about a millisecond,
+// or a transfer begun from a resting screen would crawl.
+TEST(WindowRun, AtRestOnlyInputPollsWaitLonger) {
+  EXPECT_EXIT(
+      {
+        start_dummy_window("");
+        for (uint64_t t = pc::now_ms(); pc::now_ms() - t < 400;) pc::mouse_poll();
+        uint64_t t = pc::now_ms();
+        for (int i = 0; i < 20; ++i) pc::idle(1);
+        pc::halt(pc::now_ms() - t < 300 ? 0 : 1);   // 20 waits of a resting poll: 660 ms
+      },
+      ExitedWithCode(0), "");
 }
 
 TEST(Options, ParseEveryOption) {
