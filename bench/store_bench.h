@@ -26,9 +26,8 @@ namespace storebench {
 
 namespace fs = std::filesystem;
 
-inline std::string scratch_dir(const char* tag) {
-  fs::path p = fs::temp_directory_path() /
-               (std::string("patchkit-bench-") + tag + "-" + std::to_string(getpid()));
+inline std::string scratch_dir(const char* tag, const fs::path& in = fs::temp_directory_path()) {
+  fs::path p = in / (std::string("patchkit-bench-") + tag + "-" + std::to_string(getpid()));
   fs::remove_all(p);
   fs::create_directories(p);
   return p.string();
@@ -116,7 +115,9 @@ inline void report(const char* what, double ours, const char* other, double thei
                    double goal) {
   std::printf("%-52s %9.2f ms\n", what, ours);
   std::printf("%-52s %9.2f ms\n", other, theirs);
-  std::printf("ratio %.2f (goal: at most %.0f)\n", ours / theirs, goal);
+  const double ratio = ours / theirs;
+  std::printf("ratio %.2f (goal: at most %.0f): %s\n", ratio, goal,
+              ratio <= goal ? "met" : "NOT met");
 }
 
 }  // namespace storebench

@@ -2,7 +2,8 @@
 // (the file split into messages, the sounds put together, named, stored and both name
 // lists sorted), against the start-up load of the library it makes (opening both files
 // and building both sorted name lists). The files are in the page cache for both. Prints
-// the times and their ratio (goal: at most 3).
+// the times and their ratio (goal: at most 3), on the disk and again in memory (tmpfs),
+// where the flush to the disk at the end of the import costs nothing.
 //
 // The tones have names of their own; the timbres get the names of their memories, so
 // they are stored with --on-duplicate rename ("Int A- 1 2", ...).
@@ -40,14 +41,13 @@ std::vector<uint8_t> make_file() {
   }
   return file;
 }
-}  // namespace
 
-int main() {
-  const std::string dir = scratch_dir("import");
+// The import and the load of a library in a scratch directory under `in`.
+void measure(const fs::path& in, const std::vector<uint8_t>& file, const char* where) {
+  const std::string dir = scratch_dir("import", in);
   const std::string ton = dir + "/PATCHKIT.TON", tim = dir + "/PATCHKIT.TIM";
   ptk::SETTINGS.NAME_TONE.set(ton);
   ptk::SETTINGS.NAME_TIMBRE.set(tim);
-  const std::vector<uint8_t> file = make_file();
   std::string error;
   pc::write_byte_file_whole(dir + "/bank.syx", file, error);
   auto no_lists = [] {
@@ -62,7 +62,7 @@ int main() {
   };
 
   ptk::ImportSummary summary;
-  double import = best_ms(5, empty_library, [&] {
+  double import = best_ms(7, empty_library, [&] {
     std::vector<uint8_t> bytes;
     pc::read_byte_file(dir + "/bank.syx", bytes, error);
     ptk::PTKINIT_OPEN_FILES(false);
@@ -79,11 +79,21 @@ int main() {
     ptk::PTKINIT_READ_TIMBRES();
     ptk::PTKINIT_CLOSE_FILES();
   });
-  std::printf("file: %zu bytes; stored %u tones (%u renamed), %u timbres (%u renamed)\n",
-              file.size(), summary.tones.stored, summary.tones.renamed, summary.timbres.stored,
+  std::printf("\n%s (%s)\nstored %u tones (%u renamed), %u timbres (%u renamed)\n", where,
+              dir.c_str(), summary.tones.stored, summary.tones.renamed, summary.timbres.stored,
               summary.timbres.renamed);
   report("import the file into an empty library", import, "start-up load of that library", load, 3);
   no_lists();
   fs::remove_all(dir);
+}
+}  // namespace
+
+// On the disk the import's flush at the end waits for the disk; in memory (tmpfs, where a
+// flush has nothing to do) the figure is the import's own work.
+int main() {
+  const std::vector<uint8_t> file = make_file();
+  std::printf("file: %zu bytes\n", file.size());
+  measure(fs::temp_directory_path(), file, "on the disk, with the flush at the end");
+  if (fs::is_directory("/dev/shm")) measure("/dev/shm", file, "in memory, the flush costs nothing");
   return 0;
 }

@@ -1,8 +1,9 @@
 #include "librarian/syx_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
 
 #include "librarian/ptklib.h"
 #include "platform/kit/text.h"
@@ -17,80 +18,25 @@ constexpr uint8_t INT_OUTPUT_LEVEL = 50, INT_PANPOT = 7;
 
 std::string padded(const std::string& s) { return kit::PAD(s.substr(0, NAME_LEN), NAME_LEN); }
 
-// The names of a list and the first node of each: an open-addressing table of 10-byte
-// names (a library holds tens of thousands, and an import looks up every sound).
-class NameIndex {
- public:
-  explicit NameIndex(size_t expected) { grow(expected * 2 + 64); }
-  // The node stored for `name`, or the empty place where it goes.
-  P_TONE_M_RECORD& at(const std::string& name) {
-    if (2 * (used_ + 1) > slots_.size()) grow(slots_.size() * 2);
-    Slot& s = find(name);
-    if (!s.node) {
-      std::memcpy(s.name, name.data(), NAME_LEN);
-      ++used_;
-    }
-    return s.node;
-  }
-  bool contains(const std::string& name) { return find(name).node != nullptr; }
-
- private:
-  struct Slot {
-    char name[NAME_LEN];
-    P_TONE_M_RECORD node = nullptr;
-  };
-  // Every bit of the name reaches the low bits the table uses (names often differ only
-  // in a byte or two).
-  static size_t hash(const char* n) {
-    uint64_t a = 0;
-    uint16_t b = 0;
-    std::memcpy(&a, n, 8);
-    std::memcpy(&b, n + 8, 2);
-    uint64_t x = a ^ (uint64_t(b) << 48 | uint64_t(b));
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9ull;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBull;
-    return size_t(x ^ (x >> 31));
-  }
-  Slot& find(const std::string& name) {
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = hash(name.data()) & mask;; i = (i + 1) & mask)
-      if (!slots_[i].node || std::memcmp(slots_[i].name, name.data(), NAME_LEN) == 0) return slots_[i];
-  }
-  void grow(size_t at_least) {
-    size_t n = 64;
-    while (n < at_least) n *= 2;
-    std::vector<Slot> old(n);
-    old.swap(slots_);
-    const size_t mask = n - 1;
-    for (const Slot& s : old)
-      if (s.node) {
-        size_t i = hash(s.name) & mask;
-        while (slots_[i].node) i = (i + 1) & mask;
-        slots_[i] = s;
-      }
-  }
-  std::vector<Slot> slots_;
-  size_t used_ = 0;
-};
-
 // One name list while a file is imported into it: its names for the duplicate check
 // (the first node of each name, as the duplicate question finds it), and the next
-// number to try for each stem of a renamed name. New nodes go to the head; the list is
-// sorted once, at the end.
+// number to try for each stem of a renamed name. The list is sorted, as start-up leaves
+// it; new nodes go to its head, and at the end the new names, which differ from each
+// other and from the list's, are sorted and merged with the list's into its nodes.
 class Shelf {
  public:
-  Shelf(P_TONE_M_RECORD& list, int32_t& count, ImportCounts& counts, OnDuplicate how)
-      : list_(list), count_(count), counts_(counts), how_(how),
-        by_name_(size_t(std::max(count, 0)) + 1024) {
+  // `expected`: about how many new names will come.
+  Shelf(P_TONE_M_RECORD& list, int32_t& count, ImportCounts& counts, OnDuplicate how,
+        size_t expected)
+      : list_(list), old_(list), count_(count), counts_(counts), how_(how),
+        by_name_(size_t(std::max(count, 0)) + expected) {
     for (P_TONE_M_RECORD x = list; x; x = x->NEXT) {
-      P_TONE_M_RECORD& first = by_name_.at(x->NAME);
+      P_TONE_M_RECORD& first = by_name_.at(x->NAME.data());
       if (!first) first = x;
     }
   }
   ~Shelf() {
-    if (added_ && list_) PTKCOM_SORT_NAMES(list_, count_);
+    if (!added_.empty()) merge_new();
   }
 
   // `write(recno, name)` writes the sound under `name`: over record `recno`, or appended
@@ -98,7 +44,7 @@ class Shelf {
   template <class Write>
   void store(std::string name, Write write) {
     name.resize(NAME_LEN, ' ');
-    P_TONE_M_RECORD* place = &by_name_.at(name);
+    P_TONE_M_RECORD* place = &by_name_.at(name.data());
     if (*place) {
       if (how_ == OnDuplicate::SKIP) {
         ++counts_.duplicates;
@@ -109,13 +55,13 @@ class Shelf {
         ++counts_.replaced;
         return;
       }
-      name = first_free_name(name, hints_, [this](const std::string& n) { return by_name_.contains(n); });
+      name = first_free_name(name, hints_, [this](const std::string& n) { return by_name_.contains(n.data()); });
       if (name.empty()) {
         ++counts_.duplicates;
         return;
       }
       ++counts_.renamed;
-      place = &by_name_.at(name);
+      place = &by_name_.at(name.data());
     }
     auto* node = new T_TONE_M_RECORD;
     node->NAME = name;
@@ -125,18 +71,66 @@ class Shelf {
     list_ = node;
     ++count_;
     *place = node;
+    added_.push_back(entry(node));
     ++counts_.stored;
-    added_ = true;
   }
 
  private:
+  // What a node holds, as the sort moves it about.
+  struct Entry {
+    char name[NAME_LEN];
+    int32_t recno;
+  };
+  static Entry entry(P_TONE_M_RECORD x) {
+    Entry e{};
+    x->NAME.copy(e.name, NAME_LEN);
+    e.recno = x->RECNO;
+    return e;
+  }
+
+  // A radix sort of the new names, one byte a pass from the last to the first (a pass
+  // where all have the same byte is skipped): comparisons of names that are alike in
+  // their first bytes would take many times as long. The counts of every pass are
+  // made in one go.
+  void sort_new() {
+    std::vector<std::array<size_t, 256>> at(NAME_LEN);
+    for (const Entry& e : added_)
+      for (size_t b = 0; b < NAME_LEN; ++b) ++at[b][uint8_t(e.name[b])];
+    std::vector<Entry> to(added_.size());
+    for (size_t b = NAME_LEN; b-- > 0;) {
+      auto& c = at[b];
+      if (std::find(c.begin(), c.end(), added_.size()) != c.end()) continue;
+      size_t start = 0;
+      for (size_t& x : c) start += std::exchange(x, start);
+      for (const Entry& e : added_) to[c[uint8_t(e.name[b])]++] = e;
+      added_.swap(to);
+    }
+  }
+
+  // The nodes keep their links and take the names in order, front to back (names compare
+  // byte by byte as unsigned codes, as memcmp does).
+  void merge_new() {
+    sort_new();
+    std::vector<Entry> old;
+    for (P_TONE_M_RECORD x = old_; x; x = x->NEXT) old.push_back(entry(x));
+    size_t i = 0, j = 0;
+    for (P_TONE_M_RECORD x = list_; x; x = x->NEXT) {
+      const bool take_new =
+          j == old.size() || (i < added_.size() && std::memcmp(added_[i].name, old[j].name, NAME_LEN) < 0);
+      const Entry& e = take_new ? added_[i++] : old[j++];
+      x->NAME.assign(e.name, NAME_LEN);
+      x->RECNO = e.recno;
+    }
+  }
+
   P_TONE_M_RECORD& list_;
+  const P_TONE_M_RECORD old_;   // the first node that was in the list before
   int32_t& count_;
   ImportCounts& counts_;
   OnDuplicate how_;
-  NameIndex by_name_;
+  NameTable<P_TONE_M_RECORD> by_name_;   // the first node of each name
   RenameHints hints_;
-  bool added_ = false;
+  std::vector<Entry> added_;
 };
 
 void store_tone(Shelf& shelf, const SyxSound& s) {
@@ -191,8 +185,10 @@ std::string line(const std::string& what, uint32_t n) {
 ImportSummary PTKLIB_IMPORT_SYX(const std::vector<uint8_t>& bytes, OnDuplicate on_duplicate) {
   ImportSummary summary;
   {
-    Shelf tones(TONE_M, TONE_COUNT, summary.tones, on_duplicate);
-    Shelf timbres(TIMBRE_M, TIMBRE_COUNT, summary.timbres, on_duplicate);
+    // A bulk dump holds a tone and about as many timbres in every 256 bytes or so.
+    const size_t expected = bytes.size() / 256 + 1024;
+    Shelf tones(TONE_M, TONE_COUNT, summary.tones, on_duplicate, expected);
+    Shelf timbres(TIMBRE_M, TIMBRE_COUNT, summary.timbres, on_duplicate, expected);
     summary.file = split_syx_sounds(bytes.data(), bytes.size(), [&](const SyxSound& s) {
       if (s.area == SyxArea::TEMP_TONE || s.area == SyxArea::INT_TONE)
         store_tone(tones, s);

@@ -6,15 +6,16 @@
 // (or stored earlier from the same file) is skipped, replaces the first sound of that
 // name, or is stored under the first free name of the form "NAME 2", "NAME 3", ... cut
 // to 10 characters (OnDuplicate). New records are appended with buffered writes and
-// flushed at the end; the name lists are sorted again once, at the end.
+// flushed to the disk at the end; the new names are sorted once, at the end, and merged
+// into the name lists, which start-up left sorted.
 #pragma once
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "librarian/name_table.h"
 #include "librarian/syx_sounds.h"
 
 namespace ptk {
@@ -42,21 +43,33 @@ std::string import_summary_text(const std::string& file, const ImportSummary& s)
 // The first name of the form "NAME N" (N from 2 on, NAME cut so that it fits in 10
 // characters) for which `taken(name)` is false; empty when N would need more than 8
 // digits. `hints` remembers, for each cut stem and number of digits, the number below
-// which all are taken: names are only ever added while a file is imported, so each
-// stem's numbers are tried once.
-using RenameHints = std::unordered_map<std::string, uint32_t>;
+// which all are taken, and for each name the number of digits below which all are:
+// names are only ever added while a file is imported, so each stem's numbers are tried
+// once.
+struct RenameHints {
+  NameTable<uint32_t> next;    // by the stem (8 bytes at most), its length, the digits
+  NameTable<uint8_t> digits;   // by the name, blank-padded
+};
 template <class Taken>
 std::string first_free_name(const std::string& name, RenameHints& hints, Taken taken) {
   constexpr size_t LEN = 10;
   size_t base = std::min(name.size(), LEN);
   while (base > 0 && name[base - 1] == ' ') --base;
+  std::string candidate(LEN, ' ');
+  name.copy(candidate.data(), base);
+  uint8_t& from = hints.digits.at(candidate.data());
+  if (from == 0) from = 1;
   uint32_t low = 2, high = 10;
-  for (size_t digits = 1; digits <= 8; ++digits, low = high, high *= 10) {
-    const size_t stem = std::min(base, LEN - 1 - digits);
-    std::string candidate(LEN, ' ');
-    name.copy(candidate.data(), stem);
-    const std::string key = candidate.substr(0, stem + 1) + char('0' + digits);
-    uint32_t& next = hints.try_emplace(key, low).first->second;
+  for (size_t digits = 1; digits < from; ++digits) low = high, high *= 10;
+  for (size_t digits = from; digits <= 8; ++digits, low = high, high *= 10) {
+    const size_t stem = std::min(base, LEN - 1 - digits);   // at most 8 characters
+    char key[LEN] = {};
+    name.copy(key, stem);
+    key[8] = char(stem);
+    key[9] = char(digits);
+    uint32_t& next = hints.next.at(key);
+    if (next == 0) next = low;
+    std::fill(candidate.begin() + stem, candidate.end(), ' ');
     for (; next < high; ++next) {
       std::to_chars(candidate.data() + stem + 1, candidate.data() + LEN, next);
       if (!taken(candidate)) {
@@ -64,6 +77,7 @@ std::string first_free_name(const std::string& name, RenameHints& hints, Taken t
         return candidate;
       }
     }
+    from = uint8_t(digits + 1);
   }
   return "";
 }

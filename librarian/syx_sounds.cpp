@@ -23,6 +23,7 @@ constexpr Area AREAS[] = {
     {SyxArea::INT_TONE, pc::roland_address(8, 0, 0), 64, 256, 246},
 };
 constexpr size_t AREA_COUNT = std::size(AREAS);
+constexpr const uint8_t* NO_DATA = nullptr;
 
 // One item's memory as the file fills it.
 struct Slot {
@@ -30,11 +31,10 @@ struct Slot {
   uint32_t known_count = 0;
   bool spoiled = false;   // a data set with a wrong checksum touched it since it was empty
   bool cut = false;       // ... or one cut short
-  bool whole = false;     // filled by one piece: `known` was not used
   void clear() {
-    if (!whole) std::fill(known.begin(), known.end(), 0);
+    if (known_count) std::fill(known.begin(), known.end(), 0);
     known_count = 0;
-    spoiled = cut = whole = false;
+    spoiled = cut = false;
   }
 };
 
@@ -56,16 +56,22 @@ class Builder {
       case pc::DataSetKind::not_data_set: ++counts.other_messages; break;
       case pc::DataSetKind::cut_short:
         ++counts.cut_short;
-        visit(v.address, v.size, [](Slot& s, uint32_t, uint32_t, uint32_t) { s.cut = true; });
+        visit(v.address, v.size, [](Slot& s, uint32_t, uint32_t, uint32_t) {
+          s.cut = true;
+          return NO_DATA;
+        });
         break;
       case pc::DataSetKind::bad_checksum:
         ++counts.bad_checksums;
-        visit(v.address, v.size, [](Slot& s, uint32_t, uint32_t, uint32_t) { s.spoiled = true; });
+        visit(v.address, v.size, [](Slot& s, uint32_t, uint32_t, uint32_t) {
+          s.spoiled = true;
+          return NO_DATA;
+        });
         break;
       case pc::DataSetKind::good:
         ++counts.data_sets;
         visit(v.address, v.size, [&](Slot& s, uint32_t at, uint32_t from, uint32_t len) {
-          fill(s, at, v.data + from, len);
+          return fill(s, at, v.data + from, len);
         });
         break;
     }
@@ -81,7 +87,8 @@ class Builder {
 
  private:
   // Calls `f(slot, offset in the item, offset in the data, length)` for each piece of
-  // the n bytes at `addr` that falls in an item; then hands on the items that are whole.
+  // the n bytes at `addr` that falls in an item; `f` gives the item's bytes when it is
+  // whole with them, and they are handed on.
   template <class F>
   void visit(uint32_t addr, size_t n, F f) {
     const uint64_t end = uint64_t(addr) + n;
@@ -89,37 +96,33 @@ class Builder {
       const Area& ar = AREAS[a];
       uint64_t x = std::max<uint64_t>(addr, ar.base);
       const uint64_t hi = std::min<uint64_t>(end, uint64_t(ar.base) + uint64_t(ar.count) * ar.stride);
-      while (x < hi) {
-        const uint32_t off = uint32_t(x - ar.base), item = off / ar.stride, in = off % ar.stride;
+      if (x >= hi) continue;
+      const uint32_t off = uint32_t(x - ar.base);
+      for (uint32_t item = off / ar.stride, in = off % ar.stride; x < hi; ++item, in = 0) {
         const uint64_t item_end = std::min<uint64_t>(hi, uint64_t(ar.base) + uint64_t(item + 1) * ar.stride);
         if (in < ar.size) {
           const uint32_t len = uint32_t(std::min<uint64_t>(item_end - x, ar.size - in));
           Slot& s = slots_[a][item];
-          f(s, in, uint32_t(x - addr), len);
-          if (s.known_count == ar.size) hand_on(ar, item, s);
+          if (const uint8_t* whole = f(s, in, uint32_t(x - addr), len)) {
+            sink_(SyxSound{ar.area, item, whole, ar.size});
+            s.clear();
+          }
         }
         x = item_end;
       }
     }
   }
 
-  static void fill(Slot& s, uint32_t at, const uint8_t* data, uint32_t len) {
+  // The item's bytes once they have all come: in place when they came in one piece.
+  static const uint8_t* fill(Slot& s, uint32_t at, const uint8_t* data, uint32_t len) {
+    if (s.known_count == 0 && at == 0 && len == s.data.size()) return data;
     std::copy(data, data + len, s.data.begin() + at);
-    if (s.known_count == 0 && at == 0 && len == s.data.size()) {   // a whole item at once
-      s.known_count = len;
-      s.whole = true;
-      return;
-    }
     for (uint32_t i = at; i < at + len; ++i)
       if (!s.known[i]) {
         s.known[i] = 1;
         ++s.known_count;
       }
-  }
-
-  void hand_on(const Area& ar, uint32_t item, Slot& s) {
-    sink_(SyxSound{ar.area, item, s.data.data(), s.data.size()});
-    s.clear();
+    return s.known_count == s.data.size() ? s.data.data() : NO_DATA;
   }
 
   const SyxSoundSink& sink_;

@@ -7,11 +7,14 @@
 #include "platform/byte_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
+#include <future>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -20,7 +23,7 @@ namespace pc {
 
 namespace {
 constexpr size_t READ_AHEAD = 256 * 1024;
-constexpr size_t WRITE_BEHIND = 256 * 1024;
+constexpr size_t WRITE_BEHIND = 1024 * 1024;   // and an early flush after each piece
 }  // namespace
 
 struct RecordFile {
@@ -35,6 +38,11 @@ struct RecordFile {
   std::vector<uint8_t> wbuf;  // buffered writes: bytes from wbuf_off on
   int64_t wbuf_off = 0;
   bool unsynced = false;      // written since the last flush to the disk
+  // While buffered writes go on, what they wrote so far is flushed to the disk beside
+  // them, so that the flush at the end has little left to do; a failure of it fails
+  // every later flush of the file.
+  std::future<int> early_flush;   // its error number, 0 when it went well
+  int early_error = 0;
 };
 
 namespace {
@@ -106,6 +114,35 @@ bool flush_pending(RecordFile* f) {
   return ok;
 }
 
+// Waits for the early flush, if one is under way.
+void finish_early_flush(RecordFile* f) {
+  if (!f->early_flush.valid()) return;
+  const int err = f->early_flush.get();
+  if (err && !f->early_error) f->early_error = err;
+}
+
+// Starts an early flush of what is written, unless one is still under way.
+void start_early_flush(RecordFile* f) {
+  using namespace std::chrono_literals;
+  if (f->early_flush.valid() && f->early_flush.wait_for(0s) != std::future_status::ready) return;
+  finish_early_flush(f);
+  const int fd = f->fd;
+  try {
+    f->early_flush = std::async(std::launch::async, [fd] { return fdatasync(fd) == 0 ? 0 : errno; });
+  } catch (const std::system_error&) {   // no thread: the flush at the end does it all
+  }
+}
+
+// The flush to the disk at the end: the early one finished, then all the rest.
+bool sync_all(RecordFile* f) {
+  finish_early_flush(f);
+  if (f->early_error) {
+    note_file_error(f->early_error);
+    return false;
+  }
+  return !f->unsynced || fdatasync(f->fd) == 0 || fail_errno();
+}
+
 bool not_regular(const std::string& what) { return fail("is not a regular file (" + what + ")"); }
 
 }  // namespace
@@ -159,7 +196,7 @@ RecordFile* record_file_open(const std::string& path, size_t record_size, bool c
 bool record_file_close(RecordFile*& f) {
   if (!f) return false;
   bool ok = flush_pending(f);
-  if (f->unsynced && fsync(f->fd) != 0) ok = fail_errno();
+  if (!sync_all(f)) ok = false;
   if (close(f->fd) != 0) ok = fail_errno();
   delete f;
   f = nullptr;
@@ -249,16 +286,17 @@ bool record_file_write_buffered(RecordFile* f, const void* record) {
   f->wbuf.insert(f->wbuf.end(), p, p + f->rs);
   f->size = std::max(f->size, off + int64_t(f->rs));
   ++f->pos;
-  if (f->wbuf.size() >= WRITE_BEHIND) return flush_pending(f);
+  if (f->wbuf.size() < WRITE_BEHIND) return true;
+  if (!flush_pending(f)) return false;
+  start_early_flush(f);
   return true;
 }
 
 bool record_file_sync(RecordFile* f) {
   if (!f) return fail("the file is not open");
-  if (!flush_pending(f)) return false;
-  if (f->unsynced && fsync(f->fd) != 0) return fail_errno();
-  f->unsynced = false;
-  return true;
+  const bool ok = flush_pending(f) && sync_all(f);
+  if (ok) f->unsynced = false;
+  return ok;
 }
 
 PathParts split_path(const std::string& path) {

@@ -10,7 +10,9 @@
 // file). `record_file_write_buffered` is the fast path for
 // building a new file front to back: it keeps records in memory until `record_file_sync`,
 // the close or any other use of the file writes them out (the sync and the close also
-// flush them to the disk).
+// flush them to the disk). It writes them in large pieces, and while it goes on, what is
+// written already is flushed to the disk beside it, so that the flush at the end has
+// little left to wait for; only that final flush says the records are on the disk.
 // Only regular files open as record files.
 //
 // Every service here that fails leaves the reason in `file_error` (platform/byte_file.h),

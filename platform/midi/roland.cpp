@@ -16,22 +16,16 @@ std::vector<uint8_t> header(uint8_t device, uint8_t command) {
 }
 }  // namespace
 
-// Eight bytes at a time: four 16-bit sums in a word, emptied before they can overflow
-// (a word adds at most 2 x 255 to each).
+// Only the sum modulo 128 counts, so sums that wrap around at 256 do: sixteen of them,
+// a byte apiece, in a loop the compiler turns into vector adds.
 uint8_t roland_checksum(const uint8_t* bytes, size_t n) {
-  constexpr uint64_t LANES = 0x00FF00FF00FF00FFull;
-  constexpr size_t WORDS_BEFORE_OVERFLOW = 128;
-  uint64_t sum = 0;
+  constexpr size_t LANES = 16;
+  uint8_t lanes[LANES] = {};
   size_t i = 0;
-  while (n - i >= 8) {
-    uint64_t lanes = 0;
-    for (size_t w = 0; w < WORDS_BEFORE_OVERFLOW && n - i >= 8; ++w, i += 8) {
-      uint64_t word;
-      std::memcpy(&word, bytes + i, 8);
-      lanes += (word & LANES) + ((word >> 8) & LANES);
-    }
-    for (int k = 0; k < 4; ++k) sum += (lanes >> (16 * k)) & 0xFFFF;
-  }
+  for (; n - i >= LANES; i += LANES)
+    for (size_t k = 0; k < LANES; ++k) lanes[k] = uint8_t(lanes[k] + bytes[i + k]);
+  unsigned sum = 0;
+  for (uint8_t l : lanes) sum += l;
   for (; i < n; ++i) sum += bytes[i];
   return uint8_t((128 - sum % 128) % 128);
 }
