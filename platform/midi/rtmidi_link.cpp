@@ -99,6 +99,10 @@ class RtMidiLink : public MidiLink {
   }
   ~RtMidiLink() override { close(); }
 
+  // JACK sends what it was given in its next process cycles; a port closed before then
+  // drops it. A link over JACK gives its last message that time before it closes.
+  void settle_before_close(std::chrono::milliseconds t) { settle_ = t; }
+
   void send(uint8_t byte) override { assembler_.feed(byte); }
 
   bool receive(uint8_t& byte) override {
@@ -118,6 +122,8 @@ class RtMidiLink : public MidiLink {
     if (closed_) return;
     closed_ = true;
     assembler_.flush();
+    const auto since_send = std::chrono::steady_clock::now() - last_send_;
+    if (since_send < settle_) std::this_thread::sleep_for(settle_ - since_send);
     try {
       in_->cancelCallback();
       in_->closePort();
@@ -138,6 +144,7 @@ class RtMidiLink : public MidiLink {
     if (closed_ || m.empty() || m[0] < 0x80) return;   // stray data bytes cannot be sent
     try {
       out_->sendMessage(&m);
+      last_send_ = std::chrono::steady_clock::now();
     } catch (const RtMidiError& e) {
       if (!warned_) std::fprintf(stderr, "PATCHKIT: MIDI output: %s\n", e.getMessage().c_str());
       warned_ = true;
@@ -151,6 +158,8 @@ class RtMidiLink : public MidiLink {
   std::condition_variable arrived_;
   std::deque<uint8_t> rx_;
   bool closed_ = false, warned_ = false;
+  std::chrono::milliseconds settle_{0};
+  std::chrono::steady_clock::time_point last_send_{};
 };
 
 struct Opened {
@@ -253,8 +262,11 @@ std::shared_ptr<MidiLink> open_rtmidi(const std::string& choice, const std::stri
       o.in->openPort(unsigned(ii), client + " in");
       // JACK makes a new connection part of its graph some process cycles later, and
       // drops what is sent before: give it that time once, here.
-      if (api == RtMidi::UNIX_JACK) std::this_thread::sleep_for(std::chrono::milliseconds(250));
-      return std::make_shared<RtMidiLink>(std::move(o.out), std::move(o.in));
+      constexpr std::chrono::milliseconds JACK_SETTLE{250};
+      if (api == RtMidi::UNIX_JACK) std::this_thread::sleep_for(JACK_SETTLE);
+      auto link = std::make_shared<RtMidiLink>(std::move(o.out), std::move(o.in));
+      if (api == RtMidi::UNIX_JACK) link->settle_before_close(JACK_SETTLE);
+      return link;
     } catch (const RtMidiError& e) {
       why.push_back(api_name(api) + ": " + e.getMessage());
     }
