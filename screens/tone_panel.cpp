@@ -68,15 +68,15 @@ const PanelRow TVA_ROWS[] = {
 };
 #undef AT
 
-// A column: the area's x range and the x of partial 1's field; partial p's field is
-// (x0 + 54 i, y)-(x0 + 53 + 53 i, y + 9), i = p - 1.
+// A column: the area's x range; partial 1's field starts at the area's left edge, and
+// partial p's field is (x1 + 54 i, y)-(x1 + 53 + 53 i, y + 9), i = p - 1.
 struct PanelColumn {
-  int16_t area_x1, area_x2, x0;
+  int16_t area_x1, area_x2;
   std::span<const PanelRow> rows;
 };
-const PanelColumn PITCH = {0, 213, 0, PITCH_ROWS};
-const PanelColumn TVF = {214, 426, 214, TVF_ROWS};
-const PanelColumn TVA = {427, 639, 427, TVA_ROWS};
+const PanelColumn PITCH = {0, 213, PITCH_ROWS};
+const PanelColumn TVF = {214, 426, TVF_ROWS};
+const PanelColumn TVA = {427, 639, TVA_ROWS};
 
 std::string value_text(const PanelRow& row, uint8_t value) {
   if (row.table.empty()) return number_text(value + row.shift);
@@ -89,7 +89,7 @@ void build_column(const PanelColumn& col, bool redraw) {
     const int16_t y = row.y;
     b.area({col.area_x1, y, col.area_x2, int16_t(y + 9)}, row.desc, row.help);
     for (int i = 0; i < 4; ++i) {
-      const T_POINT4 p = {int16_t(col.x0 + 54 * i), y, int16_t(col.x0 + 53 + 53 * i),
+      const T_POINT4 p = {int16_t(col.area_x1 + 54 * i), y, int16_t(col.area_x1 + 53 + 53 * i),
                           int16_t(y + 9)};
       uint8_t* data = reinterpret_cast<uint8_t*>(&TONE.PARTIAL_X[i]) + row.offset;
       b.field(p, data, *row.rtn);
