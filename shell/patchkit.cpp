@@ -38,18 +38,13 @@ namespace {
 
 void help_index() { PTKHELP_HELP(3, nullptr, 1); }
 
-// A colour command: the picker of its row in the colour options' table.
-template <long CODE>
-void color() {
-  PTKCOLOR_COMMAND(int16_t(CODE));
-}
-
 struct Command {
   int16_t code;
   void (*action)();
 };
 
-// The dispatch table. A code without an entry does nothing.
+// The dispatch table; the colour commands are the colour options' own table
+// (PTKCOLOR_COMMAND). A code in neither does nothing.
 const Command COMMANDS[] = {
     {cmd::HELP, help_index},
     {cmd::TIMBRE_EDIT, PTKTIMBR_EDIT},
@@ -63,52 +58,6 @@ const Command COMMANDS[] = {
     {cmd::MISC_TEXT, PTKMISC_TEXT},
     {cmd::MISC_RELEASE, PTKMISC_RELEASE},
     {cmd::OPTIONS_SAVE, PTKCOLOR_SAVE},
-    {cmd::COLOR_EDIT_BACKGROUND, color<cmd::COLOR_EDIT_BACKGROUND>},
-    {cmd::COLOR_EDIT_WHITE_KEYS, color<cmd::COLOR_EDIT_WHITE_KEYS>},
-    {cmd::COLOR_EDIT_BLACK_KEYS, color<cmd::COLOR_EDIT_BLACK_KEYS>},
-    {cmd::COLOR_EDIT_LINES, color<cmd::COLOR_EDIT_LINES>},
-    {cmd::COLOR_EDIT_TITLE, color<cmd::COLOR_EDIT_TITLE>},
-    {cmd::COLOR_EDIT_DATA, color<cmd::COLOR_EDIT_DATA>},
-    {cmd::COLOR_EDIT_DATA_UPDATE, color<cmd::COLOR_EDIT_DATA_UPDATE>},
-    {cmd::COLOR_EDIT_AXIS, color<cmd::COLOR_EDIT_AXIS>},
-    {cmd::COLOR_EDIT_GRAPH_LINES, color<cmd::COLOR_EDIT_GRAPH_LINES>},
-    {cmd::COLOR_MENU1_FRAME, color<cmd::COLOR_MENU1_FRAME>},
-    {cmd::COLOR_MENU1_HEADER, color<cmd::COLOR_MENU1_HEADER>},
-    {cmd::COLOR_MENU1_BODY, color<cmd::COLOR_MENU1_BODY>},
-    {cmd::COLOR_MENU1_SELECT, color<cmd::COLOR_MENU1_SELECT>},
-    {cmd::COLOR_MENU1_HILITE, color<cmd::COLOR_MENU1_HILITE>},
-    {cmd::COLOR_MENU1_HELP, color<cmd::COLOR_MENU1_HELP>},
-    {cmd::COLOR_MENU1_SHADOW, color<cmd::COLOR_MENU1_SHADOW>},
-    {cmd::COLOR_MENU2_FRAME, color<cmd::COLOR_MENU2_FRAME>},
-    {cmd::COLOR_MENU2_HEADER, color<cmd::COLOR_MENU2_HEADER>},
-    {cmd::COLOR_MENU2_BODY, color<cmd::COLOR_MENU2_BODY>},
-    {cmd::COLOR_MENU2_SELECT, color<cmd::COLOR_MENU2_SELECT>},
-    {cmd::COLOR_MENU2_HILITE, color<cmd::COLOR_MENU2_HILITE>},
-    {cmd::COLOR_MENU2_HELP, color<cmd::COLOR_MENU2_HELP>},
-    {cmd::COLOR_MENU2_SHADOW, color<cmd::COLOR_MENU2_SHADOW>},
-    {cmd::COLOR_HELP_FRAME, color<cmd::COLOR_HELP_FRAME>},
-    {cmd::COLOR_HELP_NORMAL, color<cmd::COLOR_HELP_NORMAL>},
-    {cmd::COLOR_HELP_SELECTED, color<cmd::COLOR_HELP_SELECTED>},
-    {cmd::COLOR_HELP_UNSELECTED, color<cmd::COLOR_HELP_UNSELECTED>},
-    {cmd::COLOR_HELP_SPECIAL1, color<cmd::COLOR_HELP_SPECIAL1>},
-    {cmd::COLOR_HELP_SPECIAL2, color<cmd::COLOR_HELP_SPECIAL2>},
-    {cmd::COLOR_HELP_SPECIAL3, color<cmd::COLOR_HELP_SPECIAL3>},
-    {cmd::COLOR_HELP_HEADER, color<cmd::COLOR_HELP_HEADER>},
-    {cmd::COLOR_PICK_FRAME, color<cmd::COLOR_PICK_FRAME>},
-    {cmd::COLOR_PICK_UNSELECTED, color<cmd::COLOR_PICK_UNSELECTED>},
-    {cmd::COLOR_PICK_SELECTED, color<cmd::COLOR_PICK_SELECTED>},
-    {cmd::COLOR_PICK_HEADER, color<cmd::COLOR_PICK_HEADER>},
-    {cmd::COLOR_ENTRY_BACKGROUND, color<cmd::COLOR_ENTRY_BACKGROUND>},
-    {cmd::COLOR_ENTRY_EDIT, color<cmd::COLOR_ENTRY_EDIT>},
-    {cmd::COLOR_ENTRY_FIELD, color<cmd::COLOR_ENTRY_FIELD>},
-    {cmd::COLOR_ENTRY_FRAME, color<cmd::COLOR_ENTRY_FRAME>},
-    {cmd::COLOR_ENTRY_HEADER, color<cmd::COLOR_ENTRY_HEADER>},
-    {cmd::COLOR_ENTRY_PROMPT, color<cmd::COLOR_ENTRY_PROMPT>},
-    {cmd::COLOR_ERROR_WINDOW, color<cmd::COLOR_ERROR_WINDOW>},
-    {cmd::COLOR_ERROR_FRAME, color<cmd::COLOR_ERROR_FRAME>},
-    {cmd::COLOR_QUESTION_BACKGROUND, color<cmd::COLOR_QUESTION_BACKGROUND>},
-    {cmd::COLOR_QUESTION_FRAME, color<cmd::COLOR_QUESTION_FRAME>},
-    {cmd::COLOR_QUESTION_TEXT, color<cmd::COLOR_QUESTION_TEXT>},
 };
 
 // The modules initialise themselves before the program's own code runs.
@@ -138,6 +87,7 @@ void PATCHKIT_SELECT(int32_t key) {
       c.action();
       return;
     }
+  PTKCOLOR_COMMAND(code);
 }
 
 [[noreturn]] void PATCHKIT_RUN() {
