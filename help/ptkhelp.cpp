@@ -27,18 +27,18 @@ namespace {
 
 constexpr uint8_t UNIT_PICK = 1;
 
+// The statuses that leave the run going, without help unless it is 0.
 struct OpenStatus {
   int status;
   const char* message;   // nullptr: help is there
-  bool abort;
 };
 
 constexpr OpenStatus OPEN_STATUSES[] = {
-    {0, nullptr, false},
-    {2, "PTKHELP 3 - Help file not found.", false},
-    {100, "PTKHELP 4 - Help file invalid.", false},
-    {106, "PTKHELP 4 - Help file invalid.", false},
-    {203, "PTKHELP 5 - Insufficient memory for help.", false},
+    {0, nullptr},
+    {2, "PTKHELP 3 - Help file not found."},
+    {100, "PTKHELP 4 - Help file invalid."},
+    {106, "PTKHELP 4 - Help file invalid."},
+    {203, "PTKHELP 5 - Insufficient memory for help."},
 };
 
 }  // namespace
@@ -53,7 +53,7 @@ void PTKHELP_INIT() {
   for (const OpenStatus& s : OPEN_STATUSES) {
     if (s.status != status) continue;
     if (s.message)
-      STORE_REPORT(s.message, s.abort);
+      STORE_REPORT(s.message, false);
     else
       HAVE_HELP = true;
     return;

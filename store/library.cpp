@@ -110,6 +110,8 @@ void lock_library() {
 
 const char* const TIMBRE_OPEN_ERROR = "PTKINIT 3 - Open error for timbre db: ";
 const char* const TONE_OPEN_ERROR = "PTKINIT 4 - Open error for tone db: ";
+const char* const TONE_WRITE_ERROR = "PTKCOM 2 - write error for tone db: ";
+const char* const TIMBRE_WRITE_ERROR = "PTKCOM 5 - write error for timbre db: ";
 
 // A failed close at shutdown stops the run with the system's error number.
 void close_db(RecordFile*& f) {
@@ -179,7 +181,6 @@ void PTKINIT_OPEN_FILES(bool NEW) {
   if (!NEW) PTKMISC_REMOVE_LEFTOVERS();
 }
 
-
 void PTKINIT_READ_TONES() {
   PTKMISC_FREE(TONE_M);
   TONE_COUNT = 0;
@@ -209,7 +210,7 @@ void PTKCOM_TONE_READ_DB(T_TONE_RECORD& R_TONE, int32_t RECNO) {
 }
 
 void PTKCOM_TONE_WRITE_DB(T_TONE_RECORD TONE, int32_t& RECNO) {
-  write_db(TONE_DB, &TONE, RECNO, "PTKCOM 2 - write error for tone db: " + tone_name());
+  write_db(TONE_DB, &TONE, RECNO, TONE_WRITE_ERROR + tone_name());
 }
 
 void PTKCOM_TIMBRE_READ_DB(T_TIMBRE_RECORD& R_TIMBRE, int32_t RECNO) {
@@ -217,20 +218,20 @@ void PTKCOM_TIMBRE_READ_DB(T_TIMBRE_RECORD& R_TIMBRE, int32_t RECNO) {
 }
 
 void PTKCOM_TIMBRE_WRITE_DB(T_TIMBRE_RECORD TIMBRE, int32_t& RECNO) {
-  write_db(TIMBRE_DB, &TIMBRE, RECNO, "PTKCOM 5 - write error for timbre db: " + timbre_name());
+  write_db(TIMBRE_DB, &TIMBRE, RECNO, TIMBRE_WRITE_ERROR + timbre_name());
 }
 
 void PTKCOM_TONE_PUT_DB(const T_TONE_RECORD& TONE, int32_t& RECNO) {
-  put_db(TONE_DB, &TONE, RECNO, "PTKCOM 2 - write error for tone db: ", tone_name);
+  put_db(TONE_DB, &TONE, RECNO, TONE_WRITE_ERROR, tone_name);
 }
 
 void PTKCOM_TIMBRE_PUT_DB(const T_TIMBRE_RECORD& TIMBRE, int32_t& RECNO) {
-  put_db(TIMBRE_DB, &TIMBRE, RECNO, "PTKCOM 5 - write error for timbre db: ", timbre_name);
+  put_db(TIMBRE_DB, &TIMBRE, RECNO, TIMBRE_WRITE_ERROR, timbre_name);
 }
 
 void PTKCOM_SYNC_DB() {
-  if (!record_file_sync(TONE_DB)) STORE_FATAL("PTKCOM 2 - write error for tone db: " + tone_name());
-  if (!record_file_sync(TIMBRE_DB)) STORE_FATAL("PTKCOM 5 - write error for timbre db: " + timbre_name());
+  if (!record_file_sync(TONE_DB)) STORE_FATAL(TONE_WRITE_ERROR + tone_name());
+  if (!record_file_sync(TIMBRE_DB)) STORE_FATAL(TIMBRE_WRITE_ERROR + timbre_name());
 }
 
 }  // namespace ptk

@@ -45,7 +45,6 @@ std::string temp_name_of(const LibraryFile& lib) {
   return parts.dir + parts.name + lib.temp_ext;
 }
 
-
 void compact(const LibraryFile& lib) {
   const std::string name = compacted_name(lib);
   const std::string tag = lib.tag;
@@ -83,9 +82,9 @@ void compact(const LibraryFile& lib) {
     STORE_FILE_FATAL("PTKMISC - 6 rename error for " + tag);
 }
 
-void reopen(RecordFile*& db, const PStr80& name, size_t record_size, const char* tag) {
-  db = pc::record_file_open(name.str(), record_size, false);
-  if (!db) STORE_FILE_FATAL(std::string("PTKMISC - 7 reopen error for ") + tag);
+void reopen(const LibraryFile& lib) {
+  lib.db = pc::record_file_open(lib.name.str(), lib.record_size, false);
+  if (!lib.db) STORE_FILE_FATAL(std::string("PTKMISC - 7 reopen error for ") + lib.tag);
 }
 
 LibraryFile timbre_file() {
@@ -114,8 +113,8 @@ void PTKMISC_RELEASE() {
   PTKMISC_FREE(TONE_M);
   compact(timbre_file());
   compact(tone_file());
-  reopen(TIMBRE_DB, SETTINGS.NAME_TIMBRE, sizeof(T_TIMBRE_RECORD), "TIM");
-  reopen(TONE_DB, SETTINGS.NAME_TONE, sizeof(T_TONE_RECORD), "TON");
+  reopen(timbre_file());
+  reopen(tone_file());
   PTKINIT_READ_TIMBRES();
   PTKINIT_READ_TONES();
 }
