@@ -16,6 +16,7 @@
 
 #include "fuzz_support.h"
 #include "librarian/syx_import.h"
+#include "platform/byte_file.h"
 #include "platform/midi/roland.h"
 #include "store/library.h"
 #include "store/settings.h"
@@ -32,10 +33,8 @@ const std::map<SyxArea, std::pair<size_t, unsigned>> AREAS = {   // bytes, items
 
 std::vector<uint8_t> file_bytes(const std::string& path) {
   std::vector<uint8_t> out;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  CHECK(f != nullptr);
-  for (int c; (c = std::fgetc(f)) != EOF;) out.push_back(uint8_t(c));
-  std::fclose(f);
+  std::string error;
+  CHECK(pc::read_byte_file(path, out, error));
   return out;
 }
 
