@@ -33,7 +33,6 @@ constexpr size_t TIMBRE_SIZE = sizeof(T_TIMBRE_RECORD);
 std::string tone_name() { return SETTINGS.NAME_TONE.str(); }
 std::string timbre_name() { return SETTINGS.NAME_TIMBRE.str(); }
 
-
 void read_db(RecordFile* f, void* record, int32_t recno, const std::string& message) {
   if (!record_file_seek(f, recno) || !record_file_read(f, record)) STORE_FILE_FATAL(message);
 }
@@ -52,9 +51,10 @@ void write_db(RecordFile* f, const void* record, int32_t& recno, const std::stri
 void put_db(RecordFile* f, const void* record, int32_t& recno, const char* message,
             std::string (*file_name)()) {
   const int64_t at = recno < 0 ? record_file_count(f) : recno;
-  if (at < 0 || at > INT32_MAX || !record_file_seek(f, at) ||
-      !record_file_write_buffered(f, record))
-    STORE_FATAL(message + file_name());
+  if (at > INT32_MAX)
+    STORE_FATAL(message + file_name() + ": more records than a record number can count");
+  if (at < 0 || !record_file_seek(f, at) || !record_file_write_buffered(f, record))
+    STORE_FILE_FATAL(message + file_name());
   recno = int32_t(at);
 }
 
@@ -230,8 +230,8 @@ void PTKCOM_TIMBRE_PUT_DB(const T_TIMBRE_RECORD& TIMBRE, int32_t& RECNO) {
 }
 
 void PTKCOM_SYNC_DB() {
-  if (!record_file_sync(TONE_DB)) STORE_FATAL(TONE_WRITE_ERROR + tone_name());
-  if (!record_file_sync(TIMBRE_DB)) STORE_FATAL(TIMBRE_WRITE_ERROR + timbre_name());
+  if (!record_file_sync(TONE_DB)) STORE_FILE_FATAL(TONE_WRITE_ERROR + tone_name());
+  if (!record_file_sync(TIMBRE_DB)) STORE_FILE_FATAL(TIMBRE_WRITE_ERROR + timbre_name());
 }
 
 }  // namespace ptk

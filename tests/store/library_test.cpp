@@ -243,28 +243,41 @@ TEST_F(LibraryFiles, AReadAtOrBeyondTheEndEndsTheRun) {
 // A file that may not grow any more: the write fails part way, as on a full disk. (The
 // limit holds for every file of the process, the test's capture of its messages too, so
 // it is kept above their length.)
-void write_with_little_room(bool tone_file, off_t room) {
+// `buffered`: the way an import writes, records gathered and flushed to the disk at the end.
+void write_with_little_room(bool tone_file, off_t room, bool buffered) {
   signal(SIGXFSZ, SIG_IGN);
   rlimit lim{};
   lim.rlim_cur = lim.rlim_max = rlim_t(room);
   setrlimit(RLIMIT_FSIZE, &lim);
   int32_t recno = -1;
-  if (tone_file)
+  if (buffered) {
+    if (tone_file)
+      PTKCOM_TONE_PUT_DB(tone("FULL"), recno);
+    else
+      PTKCOM_TIMBRE_PUT_DB(timbre("FULL"), recno);
+    PTKCOM_SYNC_DB();
+  } else if (tone_file) {
     PTKCOM_TONE_WRITE_DB(tone("FULL"), recno);
-  else
+  } else {
     PTKCOM_TIMBRE_WRITE_DB(timbre("FULL"), recno);
+  }
 }
 
-TEST_F(LibraryFiles, AFailedWriteEndsTheRunAndLeavesNoPartOfTheRecord) {
+TEST_F(LibraryFiles, AFailedWriteEndsTheRunWithItsReasonAndLeavesNoPartOfTheRecord) {
   open_library({tone("A"), tone("B")}, std::vector<T_TIMBRE_RECORD>(10, timbre("X")));
-  EXPECT_EXIT(write_with_little_room(true, 2 * 247 + 100), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKCOM 2 - write error for tone db: " + tone_path() +
-                 ": File too large\n"));
-  EXPECT_EQ(fs::file_size(tone_path()), 2u * 247);
-  EXPECT_EXIT(write_with_little_room(false, 10 * 38 + 10), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKCOM 5 - write error for timbre db: " + timbre_path() +
-                 ": File too large\n"));
-  EXPECT_EQ(fs::file_size(timbre_path()), 10u * 38);
+  for (bool buffered : {false, true}) {
+    SCOPED_TRACE(buffered ? "buffered" : "one record");
+    EXPECT_EXIT(write_with_little_room(true, 2 * 247 + 100, buffered),
+                ::testing::ExitedWithCode(2),
+                re("PATCHKIT: PTKCOM 2 - write error for tone db: " + tone_path() +
+                   ": File too large\n"));
+    EXPECT_EQ(fs::file_size(tone_path()), 2u * 247);
+    EXPECT_EXIT(write_with_little_room(false, 10 * 38 + 10, buffered),
+                ::testing::ExitedWithCode(2),
+                re("PATCHKIT: PTKCOM 5 - write error for timbre db: " + timbre_path() +
+                   ": File too large\n"));
+    EXPECT_EQ(fs::file_size(timbre_path()), 10u * 38);
+  }
 }
 
 TEST(PathParts, SplitAtTheLastSlashAndTheLastDotOfTheName) {
