@@ -17,6 +17,7 @@
 #include "editors/ptkedit.h"
 #include "platform/keyboard.h"
 #include "platform/kit/window.h"
+#include "screens/edit_keys.h"
 #include "screens/egamouse.h"
 #include "screens/history.h"
 #include "screens/ptkmouse.h"
@@ -52,15 +53,20 @@ void keys_help() {
 }
 
 // F1 ends the note (a note-off whether or not one sounds) and shows help; a key of the
-// history (undo, redo, compare) ends the note, draws the screen for the record it
-// brings and returns false: the edit loop comes back here and sends that record. Any
-// other key is dropped. False too when the note-off could not be sent.
+// history (undo, redo, compare) or one of the screen's own keys (edit_keys.h) ends the
+// note, runs and returns false: the edit loop comes back here and sends the record it
+// leaves. Any other key is dropped. False too when the note-off could not be sent.
 bool read_key() {
   if (!kit::KEYPRESSED()) return true;
   WD = kit::READKEYWORD();
   if (HISTORY_TAKES(WD)) {
     note_off();   // a failure has been reported; the routine returns either way
     HISTORY_KEY(WD);
+    return false;
+  }
+  if (const EDIT_KEY* k = FIND_EDIT_KEY(WD)) {
+    if (!k->KEEPS_NOTE) note_off();
+    k->RUN();     // the edit loop comes back here, and sends the record it leaves
     return false;
   }
   if (WD != pc::keys::F1) return true;
@@ -93,6 +99,7 @@ void PTKEDIT_KEYS(P_MOUSE_2) {
   bool ok = write_working_record();   // a failed write has been reported
   while (ok) {
     ok = read_key();
+    RUN_EDIT_PASS_HOOKS();
     if (!ok) break;
     uint16_t x = 0, y = 0;
     const uint16_t stat = MOUSEPOSITION(x, y);

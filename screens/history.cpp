@@ -119,6 +119,18 @@ void HISTORY_AFTER_EDIT() {
   H.redo.clear();
 }
 
+bool HISTORY_RUN_EDIT(const std::function<void()>& EDIT) {
+  const Record shown = copy_of(working_record());
+  const bool was_comparing = H.comparing;
+  if (H.comparing) leave_compare();
+  HISTORY_BEFORE_EDIT();
+  EDIT();
+  const bool changed = !equal(working_record(), shown) || was_comparing;
+  HISTORY_AFTER_EDIT();
+  if (changed) draw_again(shown);
+  return changed;
+}
+
 bool HISTORY_TAKES(uint16_t KEY) {
   if (!H.open) return false;
   switch (KEY) {

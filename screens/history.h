@@ -17,6 +17,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace ptk {
@@ -32,6 +33,13 @@ void HISTORY_CLOSE();
 // Around one call of an edit routine.
 void HISTORY_BEFORE_EDIT();
 void HISTORY_AFTER_EDIT();
+
+// Runs EDIT as one edit of the history, as a click on a field runs a routine, for the
+// commands of the screen's own keys (live sending, exploration): while comparing, the
+// working record comes back first; when EDIT changed the working record the screen is
+// drawn afresh as undo draws it (HISTORY_TAKE_REDRAWN then says so). True when the
+// screen was drawn again: the record changed, or the compare ended.
+bool HISTORY_RUN_EDIT(const std::function<void()>& EDIT);
 
 // A key read by the edit loop or the keyboard routine: true when it was one of the
 // history's keys and the screen was drawn again (the list of areas may be new).

@@ -6,6 +6,7 @@
 #include "platform/keyboard.h"
 #include "platform/kit/text.h"
 #include "platform/kit/window.h"
+#include "screens/edit_keys.h"
 #include "screens/egamouse.h"
 #include "screens/graftext.h"
 #include "screens/history.h"
@@ -82,6 +83,7 @@ void PTKMOUSE_IT() {
   bool forgotten = false;   // true: the description line is drawn at the next pass
   uint16_t stat = 0;
   HISTORY_OPEN();
+  RUN_EDIT_OPEN_HOOKS();
   do {
     SHOWMOUSE();
     stat = MOUSERELEASE(0, count, mx, my);
@@ -113,12 +115,14 @@ void PTKMOUSE_IT() {
       if (WD == pc::keys::F1) {
         help_for(area);
         forgotten = true;
-      } else if (HISTORY_KEY(WD)) {
+      } else if (HISTORY_KEY(WD) || RUN_EDIT_KEY(WD)) {
         HISTORY_TAKE_REDRAWN();
         forgotten = true;   // the list may be new: the next pass looks the area up anew
       }
     }
+    RUN_EDIT_PASS_HOOKS();
   } while (!(stat & BUTTON::RIGHT));
+  RUN_EDIT_CLOSE_HOOKS();
   HISTORY_CLOSE();
   // The screen ends on the press of the right button. Its release is waited for and
   // dropped, so that it does not answer the dialog that comes next.
