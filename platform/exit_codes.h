@@ -40,3 +40,13 @@ constexpr int EXIT_NO_MIDI_PORT = 75;    // no MIDI system, or no port of the ch
 constexpr int EXIT_BAD_FAULT = EXIT_BAD_USAGE;   // --sim-fault names no fault
 
 }  // namespace pc
+
+// d10sim, the simulated D10 on a MIDI port of this machine, ends with the platform's codes
+// for a bad command line (EXIT_BAD_USAGE), an unusable --load file (EXIT_BAD_SIM_LOAD) and
+// a --dump file it cannot write (EXIT_BAD_DUMP), and with these of its own.
+namespace pc {
+
+constexpr int EXIT_SIM_ENDED = 0;       // d10sim ended on SIGINT or SIGTERM, or showed --help
+constexpr int EXIT_SIM_NO_PORTS = 69;   // d10sim cannot open its virtual MIDI ports
+
+}  // namespace pc

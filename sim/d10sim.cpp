@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   }
   if (o.help) {
     std::fputs(USAGE, stdout);
-    return 0;
+    return pc::EXIT_SIM_ENDED;
   }
   sim::Device device(o.device);
   if (!o.load.empty() && !sim::load_syx(device.d10, o.load, error)) {
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
   auto link = pc::open_rtmidi_virtual(o.system, o.name, error);
   if (!link) {
     std::fprintf(stderr, "d10sim: cannot open its MIDI ports: %s\n", error.c_str());
-    return 69;
+    return pc::EXIT_SIM_NO_PORTS;
   }
   std::signal(SIGINT, on_signal);
   std::signal(SIGTERM, on_signal);
@@ -183,8 +183,8 @@ int main(int argc, char** argv) {
   link->close();
   if (!o.dump.empty() && !sim::dump_syx(device.d10, o.dump, error)) {
     std::fprintf(stderr, "d10sim: %s\n", error.c_str());
-    return 73;
+    return pc::EXIT_BAD_DUMP;
   }
   std::printf("d10sim: ended\n");
-  return 0;
+  return pc::EXIT_SIM_ENDED;
 }

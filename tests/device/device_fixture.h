@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/midi/assembler.h"
+#include "platform/midi/roland.h"
 #include "platform/ports.h"
 #include "sim/lib/link.h"
 
@@ -99,9 +100,7 @@ inline Bytes data_set(Bytes addr, const Bytes& data) {
   Bytes m = {0xF0, 0x41, 0x10, 0x16, 0x12};
   m.insert(m.end(), addr.begin(), addr.end());
   m.insert(m.end(), data.begin(), data.end());
-  unsigned sum = 0;
-  for (size_t i = 5; i < m.size(); ++i) sum += m[i];
-  m.push_back(uint8_t((128 - sum % 128) % 128));
+  m.push_back(pc::roland_checksum(m.data() + 5, m.size() - 5));
   m.push_back(0xF7);
   return m;
 }
@@ -110,9 +109,7 @@ inline Bytes request(Bytes addr, Bytes size) {
   Bytes m = {0xF0, 0x41, 0x10, 0x16, 0x11};
   m.insert(m.end(), addr.begin(), addr.end());
   m.insert(m.end(), size.begin(), size.end());
-  unsigned sum = 0;
-  for (size_t i = 5; i < m.size(); ++i) sum += m[i];
-  m.push_back(uint8_t((128 - sum % 128) % 128));
+  m.push_back(pc::roland_checksum(m.data() + 5, m.size() - 5));
   m.push_back(0xF7);
   return m;
 }

@@ -142,7 +142,7 @@ class Ptkhelp : public ::testing::Test {
   StepBackend* be_ = nullptr;
 };
 
-constexpr uint16_t KEY_N = 0x316E, ESC = 0x011B;
+const uint16_t KEY_N = pc::key_word_for_char('n');
 
 TEST_F(Ptkhelp, StartUpStatusesGiveTheirMessagesAndLeaveTheRunWithoutHelp) {
   std::string good = read_file((BIN_DIR / "PATCHKIT.HLP").string());
@@ -197,7 +197,7 @@ TEST_F(Ptkhelp, EachCallerGetsItsTopicAndUnknownTopicsFallBackToTopicOne) {
     SCOPED_TRACE(c.title);
     ptk::PICK_HELP = c.pick_help;
     expect_topic(c.title);
-    key(ESC);
+    key(pc::keys::ESC);
     ptk::PTKHELP_HELP(c.unit, nullptr, c.index);
     EXPECT_TRUE(be_->steps.empty());
   }
@@ -225,7 +225,7 @@ TEST_F(Ptkhelp, HelpFromAGraphicScreenShowsOnTheTextScreenWithTheHelpShadow) {
     EXPECT_EQ(pc::video().get(25, 20).attr, 0x0C);
   });
   expect_topic("Tone: Envelope graphs");
-  key(ESC);
+  key(pc::keys::ESC);
   ptk::PTKHELP_HELP(0, nullptr, 40);
   EXPECT_TRUE(be_->steps.empty());
   EXPECT_EQ(ptk::GRAPH_MODE, ptk::T_GRAPH_MODE::GRAPHIC);
