@@ -156,10 +156,10 @@ bool load_name_list(RecordFile* f, size_t name_offset, size_t flag_offset,
     const auto* rec = static_cast<const uint8_t*>(record_file_next(f));
     if (!rec) return false;
     if (rec[flag_offset] != 0) continue;
-    auto* node = new T_TONE_M_RECORD;
-    node->NAME = PTKCOM_NAME_STR(*reinterpret_cast<const T_BYTE_NAME*>(rec + name_offset));
-    node->RECNO = int32_t(n);
-    node->NEXT = list;
+    // The name is made in the node itself, not copied into it.
+    auto* node = new T_TONE_M_RECORD{
+        PTKCOM_NAME_STR(*reinterpret_cast<const T_BYTE_NAME*>(rec + name_offset)), int32_t(n),
+        list, nullptr};
     if (list) list->PREV = node;
     list = node;
     ++count;

@@ -118,7 +118,10 @@ void PTKCOM_SORT_NAMES_IN() {
   for (P_TONE_M_RECORD x = SORT_LIST; x; x = x->NEXT) {
     SortElement e{};
     e.len = uint8_t(std::min<size_t>(x->NAME.size(), sizeof e.name));
-    x->NAME.copy(e.name, e.len);
+    if (e.len == sizeof e.name)
+      std::memcpy(e.name, x->NAME.data(), sizeof e.name);
+    else
+      x->NAME.copy(e.name, e.len);
     e.recno = x->RECNO;
     if (!kit::PUTELEMENT(&e)) return;
   }
@@ -141,7 +144,10 @@ bool PTKCOM_SORT_NAMES_LESS(const void* X, const void* Y) {
 void PTKCOM_SORT_NAMES_OUT() {
   SortElement e;
   for (P_TONE_M_RECORD x = SORT_LIST; x && kit::GETELEMENT(&e); x = x->NEXT) {
-    x->NAME.assign(e.name, e.len);
+    if (e.len == sizeof e.name && x->NAME.size() == sizeof e.name)
+      std::memcpy(x->NAME.data(), e.name, sizeof e.name);   // a list name: no new string
+    else
+      x->NAME.assign(e.name, e.len);
     x->RECNO = e.recno;
   }
 }
