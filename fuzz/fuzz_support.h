@@ -2,12 +2,14 @@
 // scratch directory of the run's own (in memory where there is one, removed at the end),
 // and the invariants of a name list against the bytes of its library file.
 #pragma once
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "store/namelist.h"
 
@@ -37,6 +39,18 @@ inline const std::string& work_dir() {
   }();
   (void)cleanup;
   return dir;
+}
+
+// A command line from the fuzzer's bytes: NUL bytes split them into arguments (at most 64).
+inline std::vector<std::string> split_arguments(const uint8_t* data, size_t size) {
+  std::vector<std::string> args;
+  const std::string all(reinterpret_cast<const char*>(data), size);
+  for (size_t at = 0; at <= all.size() && args.size() < 64;) {
+    const size_t end = std::min(all.find('\0', at), all.size());
+    args.push_back(all.substr(at, end - at));
+    at = end + 1;
+  }
+  return args;
 }
 
 inline void put_file(const std::string& path, const uint8_t* data, size_t size) {

@@ -59,13 +59,7 @@ bool same(const pc::MachineOptions& x, const pc::MachineOptions& y) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> args;
-  const std::string all(reinterpret_cast<const char*>(data), size);
-  for (size_t at = 0; at <= all.size() && args.size() < 64;) {
-    const size_t end = std::min(all.find('\0', at), all.size());
-    args.push_back(all.substr(at, end - at));
-    at = end + 1;
-  }
+  const std::vector<std::string> args = fuzzsupport::split_arguments(data, size);
   pc::MachineOptions o;
   std::string error;
   if (!parse(args, o, error)) {

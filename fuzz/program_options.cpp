@@ -83,13 +83,7 @@ std::vector<std::string> joined(const std::vector<std::string>& taken) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> args;
-  const std::string all(reinterpret_cast<const char*>(data), size);
-  for (size_t at = 0; at <= all.size() && args.size() < 64;) {
-    const size_t end = std::min(all.find('\0', at), all.size());
-    args.push_back(all.substr(at, end - at));
-    at = end + 1;
-  }
+  const std::vector<std::string> args = fuzzsupport::split_arguments(data, size);
   const Taken t = take(args);
   if (!t.ok) {
     CHECK(!t.error.empty());

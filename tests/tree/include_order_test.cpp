@@ -152,6 +152,19 @@ std::vector<std::string> upward_links(const fs::path& root) {
   return faults;
 }
 
+// A fixture: files of a tree, each its path under the root and its text.
+struct File {
+  const char* path;
+  const char* text;
+};
+template <size_t N>
+void write_tree(const fs::path& root, const File (&files)[N]) {
+  for (const File& f : files) {
+    fs::create_directories((root / f.path).parent_path());
+    testsupport::write_file((root / f.path).string(), f.text);
+  }
+}
+
 TEST(IncludeOrder, NoFolderOfTheTreeIncludesUpwards) {
   std::vector<std::string> faults = upward_includes(PATCHKIT_SOURCE_DIR);
   std::string all;
@@ -161,10 +174,6 @@ TEST(IncludeOrder, NoFolderOfTheTreeIncludesUpwards) {
 
 TEST(IncludeOrder, AnUpwardOrSidewaysIncludeIsNamedWithItsFileAndLine) {
   const fs::path root = testsupport::make_temp_dir("include-order");
-  struct File {
-    const char* path;
-    const char* text;
-  };
   const File files[] = {
       {"store/a.cpp", "#include \"store/b.h\"\n#include \"platform/halt.h\"\n"
                       "  #  include \"shell/ptkinit.h\"\n"},
@@ -173,10 +182,7 @@ TEST(IncludeOrder, AnUpwardOrSidewaysIncludeIsNamedWithItsFileAndLine) {
       {"sim/lib/d.cpp", "#include \"platform/ports.h\"\n#include \"store/records.h\"\n"},
       {"shell/e.cpp", "#include \"sim/lib/link.h\"\n#include \"librarian/ptklib.h\"\n"},
   };
-  for (const File& f : files) {
-    fs::create_directories((root / f.path).parent_path());
-    testsupport::write_file((root / f.path).string(), f.text);
-  }
+  write_tree(root, files);
   std::vector<std::string> faults = upward_includes(root);
   std::sort(faults.begin(), faults.end());
   const std::vector<std::string> want = {
@@ -197,10 +203,6 @@ TEST(LinkOrder, NoLibraryOfTheTreeLinksUpwards) {
 
 TEST(LinkOrder, AnUpwardOrSidewaysLinkIsNamedWithItsFileAndLine) {
   const fs::path root = testsupport::make_temp_dir("link-order");
-  struct File {
-    const char* path;
-    const char* text;
-  };
   const File files[] = {
       {"CMakeLists.txt",
        "function(patchkit_module name dir)\n"
@@ -224,10 +226,7 @@ TEST(LinkOrder, AnUpwardOrSidewaysLinkIsNamedWithItsFileAndLine) {
        "target_link_libraries(pk_platform\n  PUBLIC pk_sim)\n"},
       {"tests/CMakeLists.txt", "target_link_libraries(pk_dialogs PRIVATE\n  pk_librarian)\n"},
   };
-  for (const File& f : files) {
-    fs::create_directories((root / f.path).parent_path());
-    testsupport::write_file((root / f.path).string(), f.text);
-  }
+  write_tree(root, files);
   std::vector<std::string> faults = upward_links(root);
   std::sort(faults.begin(), faults.end());
   const std::vector<std::string> want = {
