@@ -166,10 +166,7 @@ void write_tree(const fs::path& root, const File (&files)[N]) {
 }
 
 TEST(IncludeOrder, NoFolderOfTheTreeIncludesUpwards) {
-  std::vector<std::string> faults = upward_includes(PATCHKIT_SOURCE_DIR);
-  std::string all;
-  for (const auto& f : faults) all += f + "\n";
-  EXPECT_TRUE(faults.empty()) << all;
+  EXPECT_EQ(upward_includes(PATCHKIT_SOURCE_DIR), std::vector<std::string>{});   // the faults, if any
 }
 
 TEST(IncludeOrder, AnUpwardOrSidewaysIncludeIsNamedWithItsFileAndLine) {
@@ -195,10 +192,7 @@ TEST(IncludeOrder, AnUpwardOrSidewaysIncludeIsNamedWithItsFileAndLine) {
 }
 
 TEST(LinkOrder, NoLibraryOfTheTreeLinksUpwards) {
-  std::vector<std::string> faults = upward_links(PATCHKIT_SOURCE_DIR);
-  std::string all;
-  for (const auto& f : faults) all += f + "\n";
-  EXPECT_TRUE(faults.empty()) << all;
+  EXPECT_EQ(upward_links(PATCHKIT_SOURCE_DIR), std::vector<std::string>{});   // the faults, if any
 }
 
 TEST(LinkOrder, AnUpwardOrSidewaysLinkIsNamedWithItsFileAndLine) {
