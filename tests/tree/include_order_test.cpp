@@ -2,8 +2,8 @@
 // device, dialogs, help, store, platform. A folder may include any folder below it and
 // none above; the simulator (sim/) uses only platform/ and only the shell uses it. Every
 // #include "folder/..." of the tree is read and checked against that order, and so is
-// every link between the folders' libraries that a CMakeLists.txt declares (the DEPS of
-// patchkit_module and the libraries of target_link_libraries).
+// every link that a CMakeLists.txt declares from a folder's library or program to another
+// folder's library (the DEPS of patchkit_module and the libraries of target_link_libraries).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,14 +113,14 @@ std::string folder_of(const fs::path& root, const fs::path& path) {
 }
 
 // "file:line: links A to B, which FOLDER/ may not use" for every declared link from one
-// folder's library to a library of a folder it may not use.
+// folder's library or program to a library of a folder it may not use.
 std::vector<std::string> upward_links(const fs::path& root) {
   struct Link {
     std::string from, to, where;
   };
   const std::set<std::string> keywords = {"PUBLIC", "PRIVATE", "INTERFACE", "DEPS", "EXCLUDE",
                                           "STATIC", "SHARED", "OBJECT"};
-  std::map<std::string, std::string> folder;  // library -> the folder it is made of
+  std::map<std::string, std::string> folder;  // library or program -> its folder
   std::vector<Link> links;
   for (const fs::path& file : cmake_files(root)) {
     const std::string where = fs::relative(file, root).string();
@@ -132,7 +132,7 @@ std::vector<std::string> upward_links(const fs::path& root) {
         auto deps = std::find(c.args.begin(), c.args.end(), "DEPS");
         for (auto a = deps; a != c.args.end() && ++a != c.args.end() && !keywords.count(*a);)
           links.push_back({lib, *a, where + ":" + std::to_string(c.line)});
-      } else if (c.name == "add_library") {
+      } else if (c.name == "add_library" || c.name == "add_executable") {
         folder[lib] = folder_of(root, file.parent_path());
       } else if (c.name == "target_link_libraries") {
         for (size_t a = 1; a < c.args.size(); ++a)
@@ -218,6 +218,8 @@ TEST(LinkOrder, AnUpwardOrSidewaysLinkIsNamedWithItsFileAndLine) {
        "add_executable(d10sim d10sim.cpp)\n"
        "target_link_libraries(d10sim PRIVATE pk_sim)\n"
        "target_link_libraries(pk_platform\n  PUBLIC pk_sim)\n"},
+      {"help/CMakeLists.txt",
+       "add_executable(hlpc hlpc.cpp)\ntarget_link_libraries(hlpc PRIVATE pk_store pk_dialogs)\n"},
       {"tests/CMakeLists.txt", "target_link_libraries(pk_dialogs PRIVATE\n  pk_librarian)\n"},
   };
   write_tree(root, files);
@@ -226,6 +228,7 @@ TEST(LinkOrder, AnUpwardOrSidewaysLinkIsNamedWithItsFileAndLine) {
   const std::vector<std::string> want = {
       "CMakeLists.txt:10: links pk_librarian to pk_options, which librarian/ may not use",
       "CMakeLists.txt:7: links pk_store to pk_dialogs, which store/ may not use",
+      "help/CMakeLists.txt:2: links hlpc to pk_dialogs, which help/ may not use",
       "sim/CMakeLists.txt:3: links pk_platform to pk_sim, which platform/ may not use",
       "tests/CMakeLists.txt:1: links pk_dialogs to pk_librarian, which dialogs/ may not use",
   };
