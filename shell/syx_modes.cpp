@@ -28,12 +28,12 @@ constexpr size_t MAX_SYX_BYTES = size_t(256) << 20;   // far beyond any bank
 // gets both, empty, as "Build files" makes them.
 void open_library(bool build) {
   bool tim = false, ton = false;
-  PTKINIT_FIND_FILES(tim, ton);   // locks the library; what is not a file in place of one is fatal
+  PTKINIT_FIND_FILES(tim, ton);   // what is not a file in place of one is fatal
   if (!tim && !ton) {
     if (!build)
       fail(EXIT_EXPORT_REFUSED, "no library here: " + SETTINGS.NAME_TONE.str() + " and " +
                                     SETTINGS.NAME_TIMBRE.str() + " are missing");
-    PTKINIT_OPEN_FILES(true);   // under the lock taken when they were looked for
+    PTKINIT_OPEN_FILES(true);   // the lock is taken before the files are made and kept
     PTKINIT_READ_TONES();
     PTKINIT_READ_TIMBRES();
     return;
