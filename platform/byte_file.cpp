@@ -78,6 +78,7 @@ std::string beside_prefix(const std::string& path) {
   return parts.dir + "." + parts.name + parts.ext + ".";
 }
 
+// Whether `s` is six letters or digits and nothing more, as mkostemp makes them.
 bool unique_part(const char* s) {
   for (size_t i = 0; i < UNIQUE_LETTERS; ++i) {
     const char c = s[i];
@@ -90,29 +91,29 @@ bool same_inode(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Removes `path` when it is a regular file of this user that no process holds locked
-// and the name still names the file that was locked.
+// Removes `path` when it is a regular file of this user (nothing else is even opened)
+// that no process holds locked, and the name still names the file that was locked.
 void remove_if_left_over(const std::string& path) {
+  struct stat seen, st, now;
+  if (lstat(path.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_uid != geteuid()) return;
   const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
-  struct stat st, now;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-      flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(path.c_str(), &now) == 0 && same_inode(st, now))
+  if (fstat(fd, &st) == 0 && same_inode(st, seen) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      lstat(path.c_str(), &now) == 0 && same_inode(st, now))
     unlink(path.c_str());
   close(fd);
 }
 
 // The leftovers of killed runs beside `path` (see copy_beside).
 void remove_leftovers_beside(const std::string& path) {
-  const PathParts parts = split_path(path);
-  const std::string own = "." + parts.name + parts.ext + ".";
-  DIR* d = opendir(parts.dir.empty() ? "." : parts.dir.c_str());
+  const std::string dir = split_path(path).dir;
+  const std::string own = beside_prefix(path).substr(dir.size());   // ".NAME.EXT."
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return;
   std::vector<std::string> found;
   while (const dirent* e = readdir(d))
-    if (std::strncmp(e->d_name, own.c_str(), own.size()) == 0 && std::strlen(e->d_name) == own.size() + UNIQUE_LETTERS &&
-        unique_part(e->d_name + own.size()))
-      found.push_back(parts.dir + e->d_name);
+    if (std::strncmp(e->d_name, own.c_str(), own.size()) == 0 && unique_part(e->d_name + own.size()))
+      found.push_back(dir + e->d_name);
   closedir(d);
   for (const std::string& f : found) remove_if_left_over(f);
 }
