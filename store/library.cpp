@@ -3,9 +3,10 @@
 // through the store's reporting hook, with the system's reason after the file's name.
 //
 // One program per library: before a library file is looked for, opened or made, the
-// directory of each library file is locked for the rest of the run. A second program on the same
-// library stops there, before it changes anything; the lock is on the directory, so it
-// holds while Release replaces the files, and the system drops it when the process ends.
+// directory of each library file is locked for the rest of the run. A second program on
+// the same library stops there, before it changes anything; the lock is on the
+// directory, so it holds while Release replaces the files, and the system drops it when
+// the process ends.
 #include "store/library.h"
 
 #include <cerrno>
