@@ -57,6 +57,8 @@ void measure(const fs::path& in, const std::vector<uint8_t>& file, const char* w
   };
   auto empty_library = [&] {
     no_lists();
+    pc::remove_regular_file(ton);   // "Build files" makes only the files that are missing
+    pc::remove_regular_file(tim);
     ptk::PTKINIT_OPEN_FILES(true);
     ptk::PTKINIT_CLOSE_FILES();
   };

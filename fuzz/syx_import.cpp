@@ -90,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& dir = work_dir();
   SETTINGS.NAME_TONE.set(dir + "/PATCHKIT.TON");
   SETTINGS.NAME_TIMBRE.set(dir + "/PATCHKIT.TIM");
+  pc::remove_regular_file(dir + "/PATCHKIT.TON");   // a fresh library: "Build files" makes
+  pc::remove_regular_file(dir + "/PATCHKIT.TIM");   // only the files that are missing
   PTKINIT_OPEN_FILES(true);
   PTKINIT_READ_TONES();
   PTKINIT_READ_TIMBRES();

@@ -12,9 +12,11 @@
 // Each failure (the file cannot be found or copied; the header is missing or cannot be
 // read; the write, the flush or the rename fails) is shown in a message window with the
 // system's reason, and waits for a key. When the program file cannot be replaced (the
-// copy beside it cannot be made or renamed, as for an installed program), the settings
-// go to the settings file instead (options/ptkcolor_settings_file.cpp), and the message
-// says why and where they went.
+// copy beside it cannot be made or renamed, and start-up's test finds that this user
+// cannot replace it, as for an installed program), the settings go to the settings file
+// instead (options/ptkcolor_settings_file.cpp), and the message says why and where they
+// went; any other failure saves nothing. When the copy's access rights cannot be made
+// those of the program file, the program file stays as it was.
 #include "options/ptkcolor_save.h"
 
 #include <cstring>
@@ -47,6 +49,16 @@ int64_t find_in(const std::vector<uint8_t>& block) {
 // (`replaceable` false: the failure is that the program file cannot be replaced.)
 SaveOutcome failed(SaveResult r, const std::string& reason, bool replaceable = true) {
   return {r, reason, replaceable};
+}
+
+// The copy could not be made or put in the program file's place, for the reason in
+// pc::file_error(). Start-up takes the settings file only for a program file that it
+// cannot replace, so only such a program file is one whose settings go there: a copy
+// that fails for another reason (a full disk, an I/O error, a refused change of access
+// rights) saves nothing, and says so.
+SaveOutcome not_replaced(SaveResult r, const std::string& program_file) {
+  const std::string reason = pc::file_error();
+  return failed(r, reason, pc::can_replace(program_file));
 }
 
 // Patches the copy; the outcome of that.
@@ -111,11 +123,11 @@ int64_t PTKCOLOR_FIND_HEADER(pc::ByteFile* f, bool& io_error) {
 
 SaveOutcome PTKCOLOR_SAVE_FILE(const std::string& program_file) {
   const std::string copy = pc::copy_beside(program_file);
-  if (copy.empty()) return failed(SaveResult::NOT_OPENED, pc::file_error(), false);
+  if (copy.empty()) return not_replaced(SaveResult::NOT_OPENED, program_file);
   SaveOutcome out = patch(copy);
   bool synced = false;
   if (out.result == SaveResult::SAVED && !pc::replace_file(copy, program_file, synced))
-    out = failed(SaveResult::NOT_WRITTEN, pc::file_error(), false);
+    out = not_replaced(SaveResult::NOT_WRITTEN, program_file);
   // (When only the flush of the directory failed, the file already is the whole copy.)
   if (out.result != SaveResult::SAVED) pc::erase_file(copy);
   return out;

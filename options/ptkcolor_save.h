@@ -14,7 +14,9 @@ enum class SaveResult : uint8_t { SAVED, NOT_OPENED, NO_HEADER, NOT_WRITTEN };
 struct SaveOutcome {
   SaveResult result;
   std::string reason;   // the system's reason for a failure ("" for a missing header)
-  bool replaceable = true;   // false: the copy beside the file could not be made or renamed
+  // false: the copy beside the file could not be made or renamed, and this user cannot
+  // replace the file (pc::can_replace), so start-up reads the settings file instead
+  bool replaceable = true;
 };
 
 // Where the settings header lies in the file, or -1: not found, or (io_error) the file

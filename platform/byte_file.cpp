@@ -2,13 +2,17 @@
 // file (the link /proc/self/exe, which names the file the program was started from).
 #include "platform/byte_file.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <map>
 #include <vector>
 
 #include "platform/record_file.h"
@@ -60,6 +64,100 @@ int open_regular(const std::string& path, int flags) {
     return -1;
   }
   return fd;
+}
+
+// The new files beside a target (see copy_beside): the descriptor that holds the lock
+// of each, by its name.
+std::map<std::string, int> g_beside_locks;
+
+constexpr size_t UNIQUE_LETTERS = 6;   // mkostemp's "XXXXXX"
+
+// ".NAME.EXT." for the target `path`, with the target's directory before it.
+std::string beside_prefix(const std::string& path) {
+  const PathParts parts = split_path(path);
+  return parts.dir + "." + parts.name + parts.ext + ".";
+}
+
+// Whether `s` is six letters or digits and nothing more, as mkostemp makes them.
+bool unique_part(const char* s) {
+  for (size_t i = 0; i < UNIQUE_LETTERS; ++i) {
+    const char c = s[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return s[UNIQUE_LETTERS] == '\0';
+}
+
+bool same_inode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes `path` when it is a regular file of this user (nothing else is even opened)
+// that no process holds locked, and the name still names the file that was locked.
+void remove_if_left_over(const std::string& path) {
+  struct stat seen, st, now;
+  if (lstat(path.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_uid != geteuid()) return;
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (fstat(fd, &st) == 0 && same_inode(st, seen) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      lstat(path.c_str(), &now) == 0 && same_inode(st, now))
+    unlink(path.c_str());
+  close(fd);
+}
+
+// The leftovers of killed runs beside `path` (see copy_beside).
+void remove_leftovers_beside(const std::string& path) {
+  const std::string dir = split_path(path).dir;
+  const std::string own = beside_prefix(path).substr(dir.size());   // ".NAME.EXT."
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return;
+  std::vector<std::string> found;
+  while (const dirent* e = readdir(d))
+    if (std::strncmp(e->d_name, own.c_str(), own.size()) == 0 && unique_part(e->d_name + own.size()))
+      found.push_back(dir + e->d_name);
+  closedir(d);
+  for (const std::string& f : found) remove_if_left_over(f);
+}
+
+// A new empty file beside `path`, of the owner's rights only, locked and its lock kept
+// under its name: its descriptor (with `name` set), or -1. Another run's removal of
+// leftovers may take a file in the moment between its making and its lock; it is then
+// made again under another name. On a file system without locks the file goes unlocked
+// (no removal of leftovers can lock it either, so none takes it).
+int make_beside(const std::string& path, std::string& name) {
+  remove_leftovers_beside(path);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::string templ = beside_prefix(path) + std::string(UNIQUE_LETTERS, 'X');
+    const int fd = mkostemp(templ.data(), O_CLOEXEC);
+    if (fd < 0) return fail(errno), -1;
+    const bool locked = flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (!locked && errno != EWOULDBLOCK) {
+      name = templ;
+      return fd;
+    }
+    struct stat st, now;
+    const bool ours = locked && fstat(fd, &st) == 0 && lstat(templ.c_str(), &now) == 0 &&
+                      same_inode(st, now);
+    const int lock = ours ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    if (lock >= 0) {
+      name = templ;
+      g_beside_locks[name] = lock;
+      return fd;
+    }
+    const int err = ours ? errno : 0;
+    if (ours) unlink(templ.c_str());
+    close(fd);
+    if (err) return fail(err), -1;
+  }
+  return fail(EEXIST), -1;
+}
+
+// Erases a new file beside a target that is not to be used, keeping the reason of the
+// failure that stopped it.
+void discard_beside(const std::string& name) {
+  const std::string reason = g_error;
+  unlink(name.c_str());
+  release_beside(name);
+  g_error = reason;
 }
 
 // Copies the whole of `from` into `to`; false on any failure.
@@ -134,27 +232,27 @@ bool byte_file_sync(ByteFile* f) { return f && (fsync(f->fd) == 0 || fail(errno)
 std::string copy_beside(const std::string& path) {
   int from = open_regular(path, O_RDONLY);
   if (from < 0) return "";
-  PathParts parts = split_path(path);
-  std::string name = parts.dir + "." + parts.name + parts.ext + ".XXXXXX";
-  std::vector<char> templ(name.begin(), name.end());
-  templ.push_back('\0');
-  int to = mkostemp(templ.data(), O_CLOEXEC);   // made with the owner's rights only
+  std::string copy;
+  const int to = make_beside(path, copy);
   if (to < 0) {
-    fail(errno);
     close(from);
     return "";
   }
-  std::string copy = templ.data();
   bool ok = copy_bytes(from, to) && (fsync(to) == 0 || fail(errno));
   close(from);
   if (close(to) != 0 && ok) ok = fail(errno);
   if (!ok) {
-    const std::string reason = g_error;
-    unlink(copy.c_str());
-    g_error = reason;
+    discard_beside(copy);
     return "";
   }
   return copy;
+}
+
+void release_beside(const std::string& name) {
+  const auto held = g_beside_locks.find(name);
+  if (held == g_beside_locks.end()) return;
+  close(held->second);
+  g_beside_locks.erase(held);
 }
 
 bool can_replace(const std::string& path) {
@@ -177,20 +275,17 @@ bool write_whole_file(const std::string& path, const void* data, size_t n) {
   const std::string dir = split_path(path).dir;
   for (size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1))
     if (mkdir(dir.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST) return fail(errno);
-  std::string name = dir + "." + split_path(path).name + split_path(path).ext + ".XXXXXX";
-  std::vector<char> templ(name.begin(), name.end());
-  templ.push_back('\0');
-  int fd = mkostemp(templ.data(), O_CLOEXEC);
-  if (fd < 0) return fail(errno);
+  std::string name;
+  const int fd = make_beside(path, name);
+  if (fd < 0) return false;
   bool ok = write_all(fd, static_cast<const uint8_t*>(data), n, 0) && (fsync(fd) == 0 || fail(errno));
   if (close(fd) != 0 && ok) ok = fail(errno);
-  if (ok && rename(templ.data(), path.c_str()) != 0) ok = fail(errno);
+  if (ok && rename(name.c_str(), path.c_str()) != 0) ok = fail(errno);
   if (!ok) {
-    const std::string reason = g_error;
-    unlink(templ.data());
-    g_error = reason;
+    discard_beside(name);
     return false;
   }
+  release_beside(name);
   int d = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (d >= 0) {
     fsync(d);
@@ -199,7 +294,11 @@ bool write_whole_file(const std::string& path, const void* data, size_t n) {
   return true;
 }
 
-bool erase_file(const std::string& path) { return unlink(path.c_str()) == 0 || fail(errno); }
+bool erase_file(const std::string& path) {
+  const bool ok = unlink(path.c_str()) == 0 || fail(errno);
+  release_beside(path);
+  return ok;
+}
 
 std::string own_program_file() {
   std::vector<char> buf(PATH_MAX + 1);
@@ -237,10 +336,9 @@ bool read_byte_file(const std::string& path, std::vector<uint8_t>& bytes, std::s
 
 bool write_byte_file_whole(const std::string& path, const std::vector<uint8_t>& bytes,
                            std::string& error) {
-  PathParts parts = split_path(path);
-  std::string name = parts.dir + "." + parts.name + parts.ext + ".XXXXXX";
-  int fd = mkostemp(name.data(), O_CLOEXEC);
-  bool ok = fd >= 0 || fail(errno);
+  std::string name;
+  const int fd = make_beside(path, name);
+  bool ok = fd >= 0;
   // A new file gets the rights an ordinary one would (mkostemp makes it the owner's).
   ok = ok && (fchmod(fd, 0644) == 0 || fail(errno)) && write_all(fd, bytes.data(), bytes.size(), 0) &&
        (fsync(fd) == 0 || fail(errno));
@@ -249,7 +347,7 @@ bool write_byte_file_whole(const std::string& path, const std::vector<uint8_t>& 
   ok = ok && replace_file(name, path, synced);
   if (!ok) {
     error = path + ": " + g_error;
-    if (fd >= 0) unlink(name.c_str());
+    if (fd >= 0) discard_beside(name);
   }
   return ok;
 }

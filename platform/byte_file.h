@@ -36,8 +36,19 @@ bool byte_file_sync(ByteFile* f);                    // flushes the file to the 
 // holding the same bytes, flushed to the disk; its name, or "" on failure (nothing is
 // left behind then). Its access rights are the owner's until replace_file gives it those
 // of the file it replaces.
+//
+// Every new file that a service here makes beside a target (this copy, and the new file
+// of write_whole_file and write_byte_file_whole) is named "." + the target's name + "."
+// + six letters or digits, and is locked (flock) by this process from its making until
+// it takes the target's name or is erased. Before it makes one, the service removes the
+// files of exactly that pattern for that target that are this user's and that no process
+// holds locked: those a run left that was killed before its rename. A file another run
+// is writing is locked, and stays.
 std::string copy_beside(const std::string& path);
 bool erase_file(const std::string& path);
+// The end of the lock of a new file beside a target, once it is renamed or erased
+// (replace_file and erase_file call it; a name not locked here is ignored).
+void release_beside(const std::string& name);
 
 // Whether the copy-beside service can replace `path`: the file can be read and a file
 // can be made in its directory (by this process, with its effective rights). False with

@@ -160,7 +160,13 @@ FileKind file_kind(const std::string& path, std::string* what) {
   return FileKind::OTHER;
 }
 
-RecordFile* record_file_open(const std::string& path, size_t record_size, bool create) {
+int64_t file_size(const std::string& path) {
+  struct stat st;
+  return !path.empty() && stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) : -1;
+}
+
+namespace {
+RecordFile* open_record_file(const std::string& path, size_t record_size, int create_flags) {
   if (record_size == 0 || path.empty()) {
     fail("no file name");
     return nullptr;
@@ -171,7 +177,7 @@ RecordFile* record_file_open(const std::string& path, size_t record_size, bool c
     not_regular(what);
     return nullptr;
   }
-  int flags = O_RDWR | O_CLOEXEC | O_NOCTTY | (create ? O_CREAT | O_TRUNC : 0);
+  int flags = O_RDWR | O_CLOEXEC | O_NOCTTY | create_flags;
   int fd = open(path.c_str(), flags, 0666);
   if (fd < 0) {
     fail_errno();
@@ -189,8 +195,17 @@ RecordFile* record_file_open(const std::string& path, size_t record_size, bool c
   f->path = path;
   f->rs = record_size;
   f->size = st.st_size;
-  f->unsynced = create;   // a new file goes to the disk at its close at the latest
+  f->unsynced = create_flags != 0;   // a new file goes to the disk at its close at the latest
   return f;
+}
+}  // namespace
+
+RecordFile* record_file_open(const std::string& path, size_t record_size, bool create) {
+  return open_record_file(path, record_size, create ? O_CREAT | O_TRUNC : 0);
+}
+
+RecordFile* record_file_make(const std::string& path, size_t record_size) {
+  return open_record_file(path, record_size, O_CREAT);
 }
 
 bool record_file_close(RecordFile*& f) {
@@ -333,11 +348,25 @@ std::string resolved_path(const std::string& path) {
   return r;
 }
 
+namespace {
+// Gives `from` the access rights `to` has; false when they cannot be given (a file that
+// has them already needs no change: a file system that keeps no rights refuses every
+// change but has every file alike).
+bool take_rights_of(const std::string& from, const std::string& to) {
+  struct stat want, have;
+  if (stat(to.c_str(), &want) != 0 || chmod(from.c_str(), want.st_mode & 07777) == 0) return true;
+  const int err = errno;
+  if (stat(from.c_str(), &have) == 0 && (have.st_mode & 07777) == (want.st_mode & 07777)) return true;
+  errno = err;
+  return fail_errno();
+}
+}  // namespace
+
 bool replace_file(const std::string& from, const std::string& to, bool& synced) {
   synced = false;
-  struct stat st;
-  if (stat(to.c_str(), &st) == 0) chmod(from.c_str(), st.st_mode & 07777);
+  if (!take_rights_of(from, to)) return false;
   if (std::rename(from.c_str(), to.c_str()) != 0) return fail_errno();
+  release_beside(from);
   std::string dir = split_path(to).dir;
   if (dir.empty()) dir = ".";
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

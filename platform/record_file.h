@@ -34,10 +34,15 @@ struct RecordFile;
 // broken symbolic link").
 enum class FileKind { NONE, REGULAR, OTHER };
 FileKind file_kind(const std::string& path, std::string* what = nullptr);
+// The size in bytes of the file at `path` (a link followed); -1 when there is none.
+int64_t file_size(const std::string& path);
 
 // Opens `path` for reading and writing with records of `record_size` bytes; with
 // `create` the file is made empty, replacing any file of that name. nullptr on failure.
 RecordFile* record_file_open(const std::string& path, size_t record_size, bool create);
+// Opens `path` as record_file_open does, making it empty when no file has that name; a
+// file already there is opened as it is, never cut.
+RecordFile* record_file_make(const std::string& path, size_t record_size);
 // Writes what is still pending, flushes it and closes; the handle is freed and set to
 // nullptr either way. False when anything of that failed.
 bool record_file_close(RecordFile*& f);
@@ -74,9 +79,11 @@ bool same_file(const std::string& a, const std::string& b);
 // The path with every symbolic link followed (the path itself when it cannot be).
 std::string resolved_path(const std::string& path);
 
-// Gives the file `from` the name `to` in one step, with the access rights `to` had, replacing a file of that name
-// (nothing is erased first), then flushes the directory so the new name survives a
-// crash. False when the rename failed; `synced` false when only the flush failed.
+// Gives the file `from` the name `to` in one step, with the access rights `to` had,
+// replacing a file of that name (nothing is erased first), then flushes the directory so
+// the new name survives a crash. False when the rights cannot be given (nothing is
+// renamed then: a program file must not lose the right to be run) or the rename failed;
+// `synced` false when only the flush failed.
 bool replace_file(const std::string& from, const std::string& to, bool& synced);
 
 }  // namespace pc

@@ -1,7 +1,8 @@
 // Start-up's search for the library files: both present, they are opened; both missing,
 // the menu of missing files offers to build them, to look for them in another directory
 // or to abort the run; only one of them present, or anything but a file in place of one,
-// is fatal. Opening them locks the library for the run. Then the name lists are loaded.
+// is fatal. Looking for them locks the library for the run, so the menu is shown and
+// "Build files" done with the lock held. Then the name lists are loaded.
 #include <string>
 
 #include "dialogs/menus.h"

@@ -2,10 +2,11 @@
 // and reading and writing single records by number. Every failure is fatal and reported
 // through the store's reporting hook, with the system's reason after the file's name.
 //
-// One program per library: before a library file is opened (or made), the directory of
-// each library file is locked for the rest of the run. A second program on the same
-// library stops there, before it changes anything; the lock is on the directory, so it
-// holds while Release replaces the files, and the system drops it when the process ends.
+// One program per library: before a library file is looked for, opened or made, the
+// directory of each library file is locked for the rest of the run. A second program on
+// the same library stops there, before it changes anything; the lock is on the
+// directory, so it holds while Release replaces the files, and the system drops it when
+// the process ends.
 #include "store/library.h"
 
 #include <cerrno>
@@ -61,7 +62,7 @@ void put_db(RecordFile* f, const void* record, int32_t& recno, const char* messa
 void open_db(RecordFile*& f, const std::string& name, size_t size, bool create,
              const std::string& message) {
   if (f) record_file_close(f);
-  f = pc::record_file_open(name, size, create);
+  f = create ? pc::record_file_make(name, size) : pc::record_file_open(name, size, false);
   if (!f) STORE_FILE_FATAL(message + name);
 }
 
@@ -170,8 +171,10 @@ bool load_name_list(RecordFile* f, size_t name_offset, size_t flag_offset,
 }  // namespace
 
 void PTKINIT_FIND_FILES(bool& TIM, bool& TON) {
+  lock_library();
   TIM = present(timbre_name(), TIMBRE_OPEN_ERROR);
   TON = present(tone_name(), TONE_OPEN_ERROR);
+  if (TIM != TON && pc::file_size(TIM ? timbre_name() : tone_name()) == 0) TIM = TON = false;
 }
 
 void PTKINIT_OPEN_FILES(bool NEW) {

@@ -16,11 +16,17 @@ using pc::RecordFile;
 extern RecordFile* TONE_DB;
 extern RecordFile* TIMBRE_DB;
 
-// Whether each library file is there. A directory, FIFO, device or broken link in place
-// of one is fatal, reported as that file's open error saying what it is.
+// Locks the library (a second program on it stops here, EXIT_LIBRARY_IN_USE: the lock
+// is taken before the files are looked for and held to the end of the run, so nothing
+// another program makes meanwhile is mistaken for missing), then says whether each
+// library file is there. One file alone that is empty is taken for missing, as its pair
+// is: a run ended between the making of the two leaves that, and nothing is in it. A
+// directory, FIFO, device or broken link in place of one is fatal, reported as that
+// file's open error saying what it is.
 void PTKINIT_FIND_FILES(bool& TIM, bool& TON);
-// Locks the library (a second program on it stops here, EXIT_LIBRARY_IN_USE), then opens
-// both files; with NEW made empty. Opening existing files removes Release's leftovers.
+// Locks the library as PTKINIT_FIND_FILES does (the lock held already is kept), then
+// opens both files; with NEW each missing one is made empty (one that is there, records
+// and all, is opened as it is). Opening existing files removes Release's leftovers.
 void PTKINIT_OPEN_FILES(bool NEW);
 void PTKINIT_READ_TONES();
 void PTKINIT_READ_TIMBRES();

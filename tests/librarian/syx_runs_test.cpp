@@ -171,13 +171,15 @@ TEST(SyxImport, FilesThatCannotBeUsedHaveTheirExitCode) {
       << i.run.out;
   EXPECT_NE(i.run.err.find("holds no D10 data set"), std::string::npos) << i.run.err;
 
-  // The start-up rules hold: one library file without the other ends the run.
+  // The start-up rules hold: one library file holding a sound without the other ends the run.
   std::string half = make_temp_dir("import-half");
-  write_file(half + "/PATCHKIT.TON", "");
+  const std::string one_tone = file_of(std::vector<T_TONE_RECORD>{tone_named("ALONE", 1)});
+  write_file(half + "/PATCHKIT.TON", one_tone);
   i = import(half, small_bank());
   EXPECT_EQ(i.run.exit_code, 2);
   EXPECT_NE(i.run.err.find("PTKINIT 5"), std::string::npos) << i.run.err;
-  EXPECT_TRUE(i.tones.empty());
+  EXPECT_TRUE(read_file(half + "/PATCHKIT.TON") == one_tone);
+  EXPECT_FALSE(std::filesystem::exists(half + "/PATCHKIT.TIM"));
 }
 
 TEST(SyxImport, ABadChecksumInTheMiddleSkipsOnlyTheSoundsItTouches) {

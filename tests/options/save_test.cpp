@@ -13,6 +13,8 @@
 #include "options/ptkcolor_save.h"
 #include "platform/byte_file.h"
 #include "store/settings.h"
+#include "support/beside_files.h"
+#include "support/inject.h"
 #include "support/png_reader.h"
 #include "support/support.h"
 
@@ -173,7 +175,25 @@ struct ProgramCopy {
   uint8_t byte(const std::string& image, size_t offset) const {
     return uint8_t(image[size_t(head) + offset]);
   }
+  // The text of the window from row 11 to its bottom frame, its frame and blanks taken out.
+  std::string message(const std::string& screen_file) const {
+    const std::string shown = read_file(work + "/" + screen_file);
+    std::string text;
+    for (int row = 11; row <= 25; ++row) {
+      std::string line = testsupport::screen_line(shown, row);
+      if (line.find("╚") != std::string::npos) break;
+      for (const char* frame : {"║", " "})
+        for (size_t at; (at = line.find(frame)) != std::string::npos;) line.erase(at, std::strlen(frame));
+      text += line;
+    }
+    return text;
+  }
 };
+
+std::string squeezed(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  return s;
+}
 
 // Menu 1 > Body, one step right (1B to 1C), Enter; then Options > Save and the end.
 const char* const CHANGE_BODY_AND_SAVE =
@@ -325,24 +345,7 @@ struct InstalledCopy : ProgramCopy {
         geteuid() == 0 ? " setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
     return run(script, "", "env XDG_CONFIG_HOME='" + config + "'" + as_nobody);
   }
-  // The text of the window from row 11 to its bottom frame, its frame and blanks taken out.
-  std::string message(const std::string& screen_file) const {
-    const std::string shown = read_file(work + "/" + screen_file);
-    std::string text;
-    for (int row = 11; row <= 25; ++row) {
-      std::string line = testsupport::screen_line(shown, row);
-      if (line.find("╚") != std::string::npos) break;
-      for (const char* frame : {"║", " "})
-        for (size_t at; (at = line.find(frame)) != std::string::npos;) line.erase(at, std::strlen(frame));
-      text += line;
-    }
-    return text;
-  }
 };
-std::string squeezed(std::string s) {
-  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-  return s;
-}
 // Menu 1 > Frame, one row down (1E to 3E: cyan behind the frame of the bar).
 const char* const CHANGE_FRAME = "key o\nkey c\nkey 1\nkey f\nkey Down\nkey Enter\nkey Esc\nkey Esc\n";
 const char* const MENU_SHOT = "key Right\nshot menu.png\nkey Esc\n";
@@ -402,4 +405,68 @@ TEST(SaveRuns, NoSettingsFileCanBeWrittenEitherSoNothingIsSaved) {
                      " (Permission denied). The settings file could not be written either (" +
                      p.settings + ": Permission denied). Nothing was saved."));
   EXPECT_FALSE(fs::exists(p.config + "/patchkit"));
+}
+
+// A program file that can be replaced is the only place its settings are read from: a
+// save whose copy fails (a full disk, an I/O error, access rights that cannot be given
+// to the copy, a rename refused) writes no settings file, says that nothing was saved,
+// and leaves the program file as it was, with its access rights, and nothing beside it.
+TEST(SaveRuns, ACopyThatFailsSavesNothingAndSaysSo) {
+  if (!testsupport::can_inject()) GTEST_SKIP() << "strace cannot trace programs here";
+  const std::string copied = "PTKCOLOR 1 - The program file could not be copied: ";
+  const std::string written = "PTKCOLOR 3 - The settings could not be written into the program file: ";
+  const struct {
+    const char* rule;
+    std::string message, reason;
+  } cases[] = {
+      {"pwrite64:error=ENOSPC:when=1", copied, "No space left on device"},
+      {"fsync:error=EIO:when=1", copied, "Input/output error"},
+      {"chmod:error=EPERM", written, "Operation not permitted"},
+      {"rename:error=EIO", written, "Input/output error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    ProgramCopy p;
+    fs::permissions(p.exe, fs::perms(0750));
+    const std::string before = read_file(p.exe);
+    const std::string config = make_temp_dir("save-config");
+    auto r = p.run(std::string(CHANGE_FRAME) + "key s\nscreen message.txt\nkey Enter\nkey Esc\nkey Esc\n", "",
+                   "env XDG_CONFIG_HOME='" + config + "' " + testsupport::injecting(c.rule));
+    EXPECT_EQ(r.exit_code, 0) << r.err << r.screen;
+    EXPECT_EQ(p.message("message.txt"),
+              squeezed(c.message + p.exe + " (" + c.reason + "). Nothing was saved."));
+    EXPECT_TRUE(fs::is_empty(config));
+    EXPECT_TRUE(read_file(p.exe) == before);
+    EXPECT_EQ(fs::status(p.exe).permissions(), fs::perms(0750));
+    EXPECT_EQ(names_in(p.dir), (std::vector<std::string>{"PATCHKIT.HLP", "patchkit"}));
+    fs::remove_all(config);
+  }
+}
+
+// Saves killed before their rename leave their copies beside the program file; the next
+// save removes them, and only them: the copy another program is writing (it holds it
+// locked) and the files of any other name or owner stay.
+TEST(SaveRuns, ASaveRemovesTheCopiesThatKilledSavesLeft) {
+  if (!testsupport::can_inject()) GTEST_SKIP() << "strace cannot trace programs here";
+  ProgramCopy p;
+  const std::string before = read_file(p.exe);
+  std::vector<std::string> left;
+  for (const char* rule : {"fsync:signal=SIGKILL", "chmod:signal=SIGKILL", "rename:signal=SIGKILL"}) {
+    auto r = p.run(SAVE, "", testsupport::injecting(rule));
+    EXPECT_NE(r.exit_code, 0) << rule;
+    // Each save removed the copy of the one before it, and left its own.
+    const std::vector<std::string> now = testsupport::new_files_beside(p.dir, "patchkit");
+    ASSERT_EQ(now.size(), 1u) << rule;
+    EXPECT_TRUE(left.empty() || now[0] != left[0]) << rule;
+    left = now;
+  }
+  EXPECT_TRUE(read_file(p.exe) == before);
+
+  const testsupport::KeptBeside kept(p.dir, "patchkit");
+  auto r = p.run(SAVE);
+  EXPECT_EQ(r.exit_code, 0) << r.err << r.screen;
+  std::vector<std::string> expected = kept.names;
+  expected.insert(expected.end(), {"PATCHKIT.HLP", "patchkit"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names_in(p.dir), expected);
 }

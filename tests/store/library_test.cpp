@@ -45,9 +45,33 @@ TEST_F(LibraryFiles, OneFileWithoutTheOtherEndsTheRun) {
   for (bool tone_only : {true, false}) {
     fs::remove(tone_path());
     fs::remove(timbre_path());
-    testsupport::write_file(tone_only ? tone_path() : timbre_path(), "");
+    // One record in it (an empty file alone is taken for missing, with its pair).
+    testsupport::write_file(tone_only ? tone_path() : timbre_path(),
+                            std::string(tone_only ? 247 : 38, '\0'));
     EXPECT_EXIT(PTKINIT_FILES(), ::testing::ExitedWithCode(2), re(message))
         << (tone_only ? "tone file only" : "timbre file only");
+  }
+}
+
+// A run ended between the making of the two files leaves one of them, empty: nothing is
+// in it, so both are missing, and "Build files" makes the other beside it.
+TEST_F(LibraryFiles, OneEmptyFileAloneIsTakenForTwoMissingFiles) {
+  for (bool tone_only : {true, false}) {
+    SCOPED_TRACE(tone_only ? "tone file only" : "timbre file only");
+    PTKINIT_CLOSE_FILES();
+    fs::remove(tone_path());
+    fs::remove(timbre_path());
+    testsupport::write_file(tone_only ? tone_path() : timbre_path(), "");
+    bool tim = true, ton = true;
+    PTKINIT_FIND_FILES(tim, ton);
+    EXPECT_FALSE(tim);
+    EXPECT_FALSE(ton);
+    key(pc::keys::ENTER);   // "Build files"
+    PTKINIT_FILES();
+    EXPECT_EQ(fs::file_size(tone_path()), 0u);
+    EXPECT_EQ(fs::file_size(timbre_path()), 0u);
+    EXPECT_EQ(TONE_COUNT, 0);
+    EXPECT_EQ(TIMBRE_COUNT, 0);
   }
 }
 

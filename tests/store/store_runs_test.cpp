@@ -43,7 +43,7 @@ TEST(StoreRuns, AbortRunEndsWithCode3AndBuildsNothing) {
 
 TEST(StoreRuns, HalfALibraryIsAFatalError) {
   std::string dir = make_temp_dir("half");
-  write_file(dir + "/PATCHKIT.TON", "");
+  write_file(dir + "/PATCHKIT.TON", std::string(247, '\0'));   // one tone
   auto r = run_patchkit(dir, "");
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_NE(r.screen.find("PTKINIT 5 - The following files must either all be present or"),

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "store_fixture.h"
+#include "support/inject.h"
 
 using namespace storetest;
 using namespace testsupport;
@@ -132,6 +133,73 @@ TEST(TwoPrograms, AKilledProgramLeavesTheLibraryFree) {
   EXPECT_EQ(next.exit_code, 0) << next.err;
   EXPECT_EQ(read_file(dir + "/PATCHKIT.TON").size(), 3u * 247);
   fs::remove_all(dir);
+}
+
+// The first program shows the menu of missing files and holds the library from before
+// it looked for them: a second program and an import stop at once and make nothing, and
+// "Build files" then opens what another program (one that took no lock) put there
+// meanwhile, records and all, instead of emptying it. A timbre file alone and empty (a
+// run killed between the making of the two files) is the same as none.
+TEST(TwoPrograms, TheMenuOfMissingFilesHoldsTheLibraryAndBuildFilesEmptiesNothing) {
+  const std::string source = make_temp_dir("bank");
+  write_file(source + "/PATCHKIT.TON", "");
+  write_file(source + "/PATCHKIT.TIM", "");
+  ASSERT_EQ(run_patchkit(source, "key Esc\n", "--sim-dump bank.syx").exit_code, 0);
+  const std::string tones = bytes_of(std::vector<T_TONE_RECORD>{tone("FIRST"), tone("SECOND")});
+  const std::string timbres = bytes_of(std::vector<T_TIMBRE_RECORD>{timbre("ONLY")});
+  for (bool lone_timbre_file : {false, true}) {
+    SCOPED_TRACE(lone_timbre_file ? "an empty timbre file alone" : "no library files");
+    const std::string dir = make_temp_dir("menu");
+    if (lone_timbre_file) write_file(dir + "/PATCHKIT.TIM", "");
+    const pid_t first = start_first(dir, HOLD + "key Enter\nkey Esc\n");   // then Build files
+    ASSERT_TRUE(take_page(dir + "/ready.fifo", first)) << read_file(dir + "/first.err");
+
+    auto second = run_patchkit(dir, "key Enter\nkey Esc\n");
+    EXPECT_EQ(second.exit_code, 76) << second.err;
+    EXPECT_NE(second.err.find("PTKINIT 8 - Library in use by another program: " +
+                              fs::canonical(dir).string() + "\n"),
+              std::string::npos)
+        << second.err;
+    auto import = run_patchkit(dir, "", "--import '" + source + "/bank.syx'");
+    EXPECT_EQ(import.exit_code, 76) << import.err;
+    EXPECT_FALSE(fs::exists(dir + "/PATCHKIT.TON"));
+    EXPECT_EQ(fs::exists(dir + "/PATCHKIT.TIM"), lone_timbre_file);
+
+    write_file(dir + "/PATCHKIT.TON", tones);
+    write_file(dir + "/PATCHKIT.TIM", timbres);
+    ASSERT_TRUE(take_page(dir + "/hold.fifo", first));
+    EXPECT_EQ(exit_code_of(first), 0) << read_file(dir + "/first.err");
+    EXPECT_TRUE(read_file(dir + "/PATCHKIT.TON") == tones);
+    EXPECT_TRUE(read_file(dir + "/PATCHKIT.TIM") == timbres);
+    fs::remove_all(dir);
+  }
+  fs::remove_all(source);
+}
+
+// Killed between the making of the timbre file and of the tone file, a run leaves the
+// timbre file alone and empty; the next import builds the library all the same.
+TEST(TwoPrograms, AKillBetweenTheMakingOfTheTwoFilesLosesNothing) {
+  if (!can_inject()) GTEST_SKIP() << "strace cannot trace programs here";
+  const std::string source = make_temp_dir("bank");
+  write_file(source + "/PATCHKIT.TON", "");
+  write_file(source + "/PATCHKIT.TIM", "");
+  ASSERT_EQ(run_patchkit(source, "key Esc\n", "--sim-dump bank.syx").exit_code, 0);
+  const std::string dir = make_temp_dir("kill-make");
+  const std::string import_args = "--import '" + source + "/bank.syx'";
+  auto killed = run_program(PATCHKIT_EXE, dir, "", import_args,
+                            injecting("openat:signal=SIGKILL", "PATCHKIT.TON"));
+  EXPECT_NE(killed.exit_code, 0);
+  EXPECT_FALSE(fs::exists(dir + "/PATCHKIT.TON"));
+  EXPECT_EQ(read_file(dir + "/PATCHKIT.TIM"), "");
+
+  auto next = run_patchkit(dir, "", import_args);
+  EXPECT_EQ(next.exit_code, 0) << next.err;
+  const std::string alone = make_temp_dir("import-alone");
+  ASSERT_EQ(run_patchkit(alone, "", import_args).exit_code, 0);
+  EXPECT_GT(read_file(dir + "/PATCHKIT.TON").size(), 0u);
+  EXPECT_TRUE(read_file(dir + "/PATCHKIT.TON") == read_file(alone + "/PATCHKIT.TON"));
+  EXPECT_TRUE(read_file(dir + "/PATCHKIT.TIM") == read_file(alone + "/PATCHKIT.TIM"));
+  for (const std::string& d : {dir, alone, source}) fs::remove_all(d);
 }
 
 }  // namespace
