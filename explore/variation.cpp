@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "explore/random.h"
 #include "store/waves.h"
@@ -62,6 +63,34 @@ void fit_new_kinds(T_TONE_RECORD& t, const T_TONE_RECORD& before, const EXPLORE_
   }
 }
 
+// Whether structure V for the pair of P leaves the kind of each partial of the pair
+// whose wave values are kept as T has it.
+bool keeps_kinds(const TONE_PARAM& p, const T_TONE_RECORD& t, int32_t v, const EXPLORE_KEPT& kept) {
+  const int first = p.OFFSET == offsetof(T_TONE_RECORD, S_PARTIAL_1) ? 0 : 2;
+  for (int q = first; q < first + 2; ++q) {
+    const bool wave_kept = kept.WAVE || kept.PARTIAL[size_t(q)];
+    if (wave_kept && STRUCTURE_PCM(uint8_t(v), q % 2 == 1) != partial_pcm(t, q)) return false;
+  }
+  return true;
+}
+
+// A structure other than the pair's own that keeps the kinds of the kept partials (its
+// own when there is none).
+int32_t other_structure(const TONE_PARAM& p, const T_TONE_RECORD& t, int32_t v,
+                        const EXPLORE_KEPT& kept) {
+  std::vector<int32_t> allowed;
+  for (int32_t s = p.RANGE.LO; s <= p.RANGE.HI; ++s)
+    if (s != v && keeps_kinds(p, t, s, kept)) allowed.push_back(s);
+  return allowed.empty() ? v : allowed[EXPLORE_DRAW(uint32_t(allowed.size()))];
+}
+
+// The structure of FROM for P's pair, when it keeps the kinds of the kept partials.
+void take_structure(const TONE_PARAM& p, T_TONE_RECORD& to, const T_TONE_RECORD& from,
+                    const EXPLORE_KEPT& kept) {
+  const int32_t v = value_of(p, from);
+  if (keeps_kinds(p, to, v, kept)) store(p, to, v);
+}
+
 int32_t mutated(const TONE_PARAM& p, int32_t v, unsigned amount) {
   const int32_t lo = p.RANGE.LO, hi = p.RANGE.HI;
   if (is_number(p)) {
@@ -93,7 +122,8 @@ void EXPLORE_MUTATE(T_TONE_RECORD& TONE, unsigned AMOUNT, const EXPLORE_KEPT& KE
   AMOUNT = std::clamp<unsigned>(AMOUNT, AMOUNT_MIN, AMOUNT_MAX);
   each_param(TONE, KEPT, [&](const TONE_PARAM& p, bool used) {
     if (!used || EXPLORE_DRAW(100) >= AMOUNT) return;
-    store(p, TONE, mutated(p, value_of(p, TONE), AMOUNT));
+    const int32_t v = value_of(p, TONE);
+    store(p, TONE, is_structure(p) ? other_structure(p, TONE, v, KEPT) : mutated(p, v, AMOUNT));
   });
   fit_new_kinds(TONE, before, KEPT);
 }
@@ -104,6 +134,10 @@ void EXPLORE_BLEND(T_TONE_RECORD& TONE, const T_TONE_RECORD& OTHER, unsigned WEI
   const T_TONE_RECORD before = TONE;
   WEIGHT = std::min(WEIGHT, 100u);
   each_param(TONE, KEPT, [&](const TONE_PARAM& p, bool used) {
+    if (is_structure(p)) {
+      if (WEIGHT >= 50) take_structure(p, TONE, OTHER, KEPT);
+      return;
+    }
     if (!used || !is_number(p)) {
       // A choice, and any value the result's wave kinds do not use, goes over whole.
       if (WEIGHT >= 50) copy_raw(p, TONE, OTHER);
@@ -119,8 +153,10 @@ T_TONE_RECORD EXPLORE_CROSS(const T_TONE_RECORD& A, const T_TONE_RECORD& B,
                             const EXPLORE_KEPT& KEPT) {
   T_TONE_RECORD child = A;
   each_param(child, KEPT, [&](const TONE_PARAM& p, bool used) {
-    const uint32_t source = EXPLORE_DRAW(is_number(p) && used ? 3 : 2);
-    if (source == 1) copy_raw(p, child, B);
+    if (!used) return;   // A's, as the rest of the record
+    const uint32_t source = EXPLORE_DRAW(is_number(p) ? 3 : 2);
+    if (source == 1 && is_structure(p)) take_structure(p, child, B, KEPT);
+    else if (source == 1) copy_raw(p, child, B);
     if (source != 2) return;
     const int32_t a = value_of(p, A), b = value_of(p, B);
     store(p, child, EXPLORE_BETWEEN(std::min(a, b), std::max(a, b)));

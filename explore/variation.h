@@ -9,11 +9,12 @@
 //   a choice, a structure and a PCM wave take a random valid value other than their own.
 // - Blend: each number moves WEIGHT % of the way from the tone to the other (rounded);
 //   each choice, structure and PCM wave is the other's at a weight of 50 or more.
-// - Cross: each parameter is taken from one parent or the other, a number also from
-//   anywhere between them.
+// - Cross: each parameter the child uses is taken from one parent or the other, a number
+//   also from anywhere between them; the rest of the child is A.
 // The structures go first; the parameters that a partial's wave kind uses follow the
 // structure the result has. When a partial's kind changed, its wave values are brought
-// into the ranges of its new kind.
+// into the ranges of its new kind. A structure that would change the kind of a partial
+// whose wave values are kept (its wave section or the partial as a whole) is not taken.
 #pragma once
 #include <array>
 #include <cstdint>
