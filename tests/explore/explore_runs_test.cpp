@@ -57,18 +57,6 @@ Outcome run(const std::string& tag, const std::string& steps, const std::string&
 
 bool same(const T_TONE_RECORD& a, const T_TONE_RECORD& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-std::vector<uint8_t> untouchable() {
-  std::vector<uint8_t> m = masks([](const ptk::TONE_PARAM& p) { return ptk::PARAM_KEPT(p, ptk::EXPLORE_KEPT{}); });
-  const std::vector<uint8_t> described = masks([](const ptk::TONE_PARAM&) { return true; });
-  for (size_t i = 0; i < m.size(); ++i) m[i] |= uint8_t(~described[i]);
-  return m;
-}
-
-double changed_share(const T_TONE_RECORD& a, const T_TONE_RECORD& b) {
-  unsigned used = 0;
-  for (const ptk::TONE_PARAM& p : ptk::TONE_PARAMS()) used += ptk::PARAM_USED(p, bytes(b));
-  return double(ptk::EXPLORE_DIFFERENCES(a, b)) / used;
-}
 
 // The hex of a tone's data set to part 1's temporary tone.
 std::string data_set_of(const T_TONE_RECORD& t) {
@@ -176,4 +164,15 @@ TEST(ExploreRuns, TheWindowShowsTheGenerationAndTheLikedOnesAndGoesBack) {
     const uint8_t fg3 = std::string(sh.file) == "g1.png" ? s.COLOR_MG_DATA_EDIT : s.COLOR_MG_DATA;
     EXPECT_EQ(testsupport::text_cells_mismatch(px, 256, 86, 8, sh.line3, fg3, s.COLOR_MG_BG), "") << sh.file;
   }
+}
+
+TEST(ExploreRuns, ASeedThatIsNoWholeNumberIsABadCommandLine) {
+  const std::string dir = testsupport::make_temp_dir("seed-option");
+  for (const char* bad : {"--seed -1", "--seed 1x", "--seed=18446744073709551616", "--seed"}) {
+    const auto r = testsupport::run_patchkit_with(dir, bad);
+    EXPECT_EQ(r.exit_code, 64) << bad;
+    EXPECT_NE(r.err.find("--seed needs"), std::string::npos) << bad << "\n" << r.err;
+  }
+  const auto help = testsupport::run_patchkit_with(dir, "--help");
+  EXPECT_NE(help.out.find("  --seed N "), std::string::npos);
 }

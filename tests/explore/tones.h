@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "explore/variation.h"
 #include "screens/tone_params.h"
 #include "store/records.h"
 
@@ -62,6 +63,22 @@ inline std::string out_of_range(const ptk::T_TONE_RECORD& t) {
     if (v < p.RANGE.LO || v > p.RANGE.HI || !bank_ok) return "offset " + std::to_string(p.OFFSET);
   }
   return "";
+}
+
+// The bits exploration may never write with KEPT: the kept parameters' and every bit
+// outside the description.
+inline std::vector<uint8_t> untouchable(const ptk::EXPLORE_KEPT& kept = {}) {
+  std::vector<uint8_t> m = masks([&](const ptk::TONE_PARAM& p) { return ptk::PARAM_KEPT(p, kept); });
+  const std::vector<uint8_t> described = masks([](const ptk::TONE_PARAM&) { return true; });
+  for (size_t i = 0; i < m.size(); ++i) m[i] |= uint8_t(~described[i]);
+  return m;
+}
+
+// The share of the parameters B uses that differ between A and B.
+inline double changed_share(const ptk::T_TONE_RECORD& a, const ptk::T_TONE_RECORD& b) {
+  unsigned used = 0;
+  for (const ptk::TONE_PARAM& p : ptk::TONE_PARAMS()) used += ptk::PARAM_USED(p, bytes(b));
+  return double(ptk::EXPLORE_DIFFERENCES(a, b)) / used;
 }
 
 }  // namespace exploretest

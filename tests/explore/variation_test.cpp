@@ -26,18 +26,6 @@ std::vector<EXPLORE_KEPT> kept_sets() {
   return {EXPLORE_KEPT{}, none, partial, columns, pitch_tvf};
 }
 
-std::vector<uint8_t> untouchable(const EXPLORE_KEPT& kept) {
-  std::vector<uint8_t> m = masks([&](const TONE_PARAM& p) { return PARAM_KEPT(p, kept); });
-  const std::vector<uint8_t> described = masks([](const TONE_PARAM&) { return true; });
-  for (size_t i = 0; i < m.size(); ++i) m[i] |= uint8_t(~described[i]);
-  return m;
-}
-
-double changed_share(const T_TONE_RECORD& a, const T_TONE_RECORD& b) {
-  unsigned used = 0;
-  for (const TONE_PARAM& p : TONE_PARAMS()) used += PARAM_USED(p, bytes(b));
-  return double(EXPLORE_DIFFERENCES(a, b)) / used;
-}
 }  // namespace
 
 TEST(Mutate, RangesHoldAndNothingKeptOrUndescribedIsWritten) {
