@@ -83,11 +83,9 @@ Outcome on_key(HILL_CLIMB& h, uint16_t key) {
 Outcome run(HILL_CLIMB& h) {
   for (;;) {
     HILL_CLIMB_DRAW(h, TONE);
-    uint16_t key = 0;
-    do AUDITION_POLL();
+    do AUDITION_POLL();   // each poll of the keyboard waits a little when nothing came
     while (!kit::KEYPRESSED());
-    key = kit::READKEYWORD();
-    const Outcome o = on_key(h, key);
+    const Outcome o = on_key(h, kit::READKEYWORD());
     if (o != Outcome::STAY) return o;
   }
 }
