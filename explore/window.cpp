@@ -3,6 +3,7 @@
 
 #include "editors/ptkedit.h"
 #include "platform/graph.h"
+#include "screens/egamouse.h"
 #include "screens/graftext.h"
 #include "store/settings.h"
 
@@ -23,7 +24,11 @@ void EXPLORE_WINDOW_CLEAR(const EXPLORE_WINDOW& W) {
   pc::SETVIEWPORT(0, 0, pc::GETMAXX(), pc::GETMAXY(), true);
 }
 
-void EXPLORE_WINDOW_CLOSE(EXPLORE_WINDOW& W) { PTKEDIT_BOX_CLOSE(W.UNDER, W.BOX); }
+void EXPLORE_WINDOW_CLOSE(EXPLORE_WINDOW& W) {
+  PTKEDIT_BOX_CLOSE(W.UNDER, W.BOX);
+  uint16_t count = 0, x = 0, y = 0;
+  for (uint16_t button : {0, 1}) MOUSERELEASE(button, count, x, y);
+}
 
 void EXPLORE_WINDOW_LINE(const EXPLORE_WINDOW& W, int LINE, const std::string& TEXT,
                          uint8_t COLOUR) {

@@ -176,3 +176,11 @@ TEST(ExploreRuns, ASeedThatIsNoWholeNumberIsABadCommandLine) {
   const auto help = testsupport::run_patchkit_with(dir, "--help");
   EXPECT_NE(help.out.find("  --seed N "), std::string::npos);
 }
+
+TEST(ExploreRuns, AClickWhileAWindowIsOpenStartsNoEdit) {
+  // The mute switch of partial 4 lies outside both windows.
+  const std::string click = "click 600 165\nwait 10\n";
+  EXPECT_TRUE(same(run("click-hill", k("Alt+H") + click + k("Esc")).alpha, ALPHA));
+  EXPECT_TRUE(same(run("click-amount", k("Alt+X") + click + k("Esc")).alpha, ALPHA));
+  EXPECT_FALSE(same(run("click-after", k("Alt+X") + k("Esc") + click).alpha, ALPHA));
+}
