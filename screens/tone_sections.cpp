@@ -89,8 +89,8 @@ void insert_after_start(P_MOUSE_1 first, P_MOUSE_1 last) {
   MOUSE_WAVE_START->NEXT = first;
 }
 
-// The wave section's fields of a partial: the three synthesizer areas, made in the
-// order pulse-width velocity, pulse width, waveform, and the PCM area.
+// The wave section's fields of a partial: the three synthesizer areas (waveform, pulse
+// width, pulse-width velocity) and the PCM area, in the order they are made.
 struct WaveRow {
   T_POINT4 (*rect)(int p);
   const char* desc;
@@ -101,16 +101,15 @@ struct WaveRow {
   PARAM_WAVE wave;
 };
 const WaveRow WAVE_ROWS[] = {
-    {pw_velo_rect, D_SYN_PULSE_VELOCITY, 34, offsetof(T_PARTIAL_RECORD, WG_PW_VELO),
-     &RPTKEDIT_7_X, RANGE_7, PARAM_WAVE::SYNTH},
-    {pulse_width_rect, D_SYN_PULSE_WIDTH, 33, offsetof(T_PARTIAL_RECORD, WG_PULSE_WIDTH),
-     &RPTKEDIT_100_X, RANGE_100, PARAM_WAVE::SYNTH},
     {waveform_rect, D_SYN_WAVE_TYPE, 32, offsetof(T_PARTIAL_RECORD, WG_WAVEFORM),
      &RPTKEDIT_WAVEFORM, RANGE_OFF_ON, PARAM_WAVE::SYNTH},
+    {pulse_width_rect, D_SYN_PULSE_WIDTH, 33, offsetof(T_PARTIAL_RECORD, WG_PULSE_WIDTH),
+     &RPTKEDIT_100_X, RANGE_100, PARAM_WAVE::SYNTH},
+    {pw_velo_rect, D_SYN_PULSE_VELOCITY, 34, offsetof(T_PARTIAL_RECORD, WG_PW_VELO),
+     &RPTKEDIT_7_X, RANGE_7, PARAM_WAVE::SYNTH},
     {pcm_rect, D_PCM_WAVE, 35, offsetof(T_PARTIAL_RECORD, WG_WAVEFORM), &RPTKEDIT_PCM,
      RANGE_PCM, PARAM_WAVE::PCM},
 };
-
 P_MOUSE_1 wave_area(ScreenBuilder& b, int p, const WaveRow& row) {
   P_MOUSE_1 a = b.loose_area(row.rect(p), row.desc, row.help);
   b.field(row.rect(p), partial_byte(p, row.offset), *row.rtn);
@@ -120,9 +119,9 @@ P_MOUSE_1 wave_area(ScreenBuilder& b, int p, const WaveRow& row) {
 // Partial p's three synthesizer areas, chained pulse-width velocity -> pulse width ->
 // waveform, and its PCM area; each area has one field of its own rectangle.
 void make_wave_sets(ScreenBuilder& b, int p) {
-  P_MOUSE_1 velo = wave_area(b, p, WAVE_ROWS[0]);
+  P_MOUSE_1 wave = wave_area(b, p, WAVE_ROWS[0]);
   P_MOUSE_1 width = wave_area(b, p, WAVE_ROWS[1]);
-  P_MOUSE_1 wave = wave_area(b, p, WAVE_ROWS[2]);
+  P_MOUSE_1 velo = wave_area(b, p, WAVE_ROWS[2]);
   if (!b.redraw()) {
     velo->NEXT = width;
     width->NEXT = wave;
