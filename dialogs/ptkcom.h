@@ -26,6 +26,10 @@ void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT, int EXIT_CODE = EXIT_A
 bool PTKCOM_YES_NO(const std::string& QUESTION, char DEFAULT = 'Y');
 // A name prompt: it takes only the characters the D10 can show (IS_NAME_CHAR).
 void PTKCOM_READ_STRING(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, std::string& S);
+// A number prompt in the same window: a whole number LO..HI starting from N (Enter on it
+// takes it as it stands); false when Esc left N as it was.
+bool PTKCOM_READ_NUMBER(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, long LO, long HI,
+                        long& N);
 void PTKCOM_TEXT_WINDOW(kit::WindowPtr& W, uint8_t ROW, const std::string& MESSAGE,
                         uint8_t COLOR_WINDOW, uint8_t COLOR_FRAME);
 void PTKCOM_PICK_NAME(P_TONE_M_RECORD LIST, int32_t COUNT, const std::string& LIT,

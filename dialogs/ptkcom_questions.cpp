@@ -29,15 +29,36 @@ bool PTKCOM_YES_NO(const std::string& QUESTION, char DEFAULT) {
   return yes;
 }
 
-void PTKCOM_READ_STRING(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, std::string& S) {
+namespace {
+// The window of a one-line prompt: PROMPT and a field of MAXLEN centred on row ROW + 1;
+// returns the column of the prompt.
+int prompt_window(kit::WindowPtr& w, const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN) {
   const int len = MAXLEN + int(PROMPT.size()) + 2;
   const int start = (80 - len) / 2;
-  kit::WindowPtr w = open_question_window(start, ROW, start + len, ROW + 3, "");
+  w = open_question_window(start, ROW, start + len, ROW + 3, "");
+  return start + 1;
+}
+}  // namespace
+
+void PTKCOM_READ_STRING(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, std::string& S) {
+  kit::WindowPtr w;
+  const int col = prompt_window(w, PROMPT, ROW, MAXLEN);
   bool escaped = false;
   const uint8_t wattr = SETTINGS.COLOR_QUESTION_WINDOW;
-  kit::READSTRING(PROMPT, ROW + 1, start + 1, MAXLEN, wattr, SETTINGS.COLOR_QUESTION_LABEL,
+  kit::READSTRING(PROMPT, ROW + 1, col, MAXLEN, wattr, SETTINGS.COLOR_QUESTION_LABEL,
                   wattr, escaped, S, IS_NAME_CHAR);
   kit::KILLWINDOW(w);
+}
+
+bool PTKCOM_READ_NUMBER(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, long LO, long HI,
+                        long& N) {
+  kit::WindowPtr w;
+  const int col = prompt_window(w, PROMPT, ROW, MAXLEN);
+  bool escaped = false;
+  kit::READINTEGER(PROMPT, ROW + 1, col, MAXLEN, SETTINGS.COLOR_QUESTION_WINDOW,
+                   SETTINGS.COLOR_QUESTION_LABEL, LO, HI, escaped, N);
+  kit::KILLWINDOW(w);
+  return !escaped;
 }
 
 void PTKCOM_TEXT_WINDOW(kit::WindowPtr& W, uint8_t ROW, const std::string& MESSAGE,

@@ -12,6 +12,7 @@
 #include "platform/graph.h"
 #include "screens/egamouse.h"
 #include "screens/graftext.h"
+#include "screens/tone_params.h"
 #include "store/display_tables.h"
 #include "store/settings.h"
 
@@ -61,7 +62,7 @@ void strip(const T_POINT_GRAPH& P, bool PITCH) {
 }
 
 void add_clamped(uint8_t* byte, int delta) {
-  if (byte) *byte = uint8_t(std::clamp(*byte + delta, 0, 100));
+  if (byte) *byte = uint8_t(std::clamp<int>(*byte + delta, RANGE_ENVELOPE.LO, RANGE_ENVELOPE.HI));
 }
 
 void envelope_editor(P_MOUSE_2 MOUSE, bool PITCH) {

@@ -8,6 +8,7 @@
 #include "screens/egamouse.h"
 #include "screens/graftext.h"
 #include "screens/screen_draw.h"
+#include "screens/tone_params.h"
 #include "store/display_tables.h"
 #include "store/settings.h"
 
@@ -67,7 +68,7 @@ void PTKEDIT_NOTE(uint8_t& DATA, bool& SEL) {
 
 void PTKEDIT_NOTE_0_96(uint8_t& P, P_MOUSE_2 MOUSE) {
   P = pick_on_keys(7, 633, [MOUSE](uint8_t v, uint8_t old) {
-    v = std::min<uint8_t>(v, 96);
+    v = std::min<uint8_t>(v, RANGE_NOTE.HI);
     if (v != old)
       draw_field_text(MOUSE->POINT, 18, P_NOTE_ALL[v], SETTINGS.COLOR_MG_DATA_EDIT);
     return v;
@@ -101,12 +102,12 @@ void PTKEDIT_BIAS(P_MOUSE_2 MOUSE) {
   uint8_t d = 0;
   PTKEDIT_DIRECTION(70, d);
   const uint8_t v = pick_on_keys(62, 479, [MOUSE, d](uint8_t v, uint8_t old) {
-    v = std::min<uint8_t>(uint8_t(v - 9), 63);
+    v = std::min<uint8_t>(uint8_t(v - 9), BIAS_POINT_LAST);
     if (v != old)
-      draw_field_text(MOUSE->POINT, 10, P_BIAS[d * 64 + v], SETTINGS.COLOR_MG_DATA_EDIT);
+      draw_field_text(MOUSE->POINT, 10, P_BIAS[d * (BIAS_POINT_LAST + 1) + v], SETTINGS.COLOR_MG_DATA_EDIT);
     return v;
   });
-  *MOUSE->DATA = uint8_t(d * 64 + v);
+  *MOUSE->DATA = uint8_t(d * (BIAS_POINT_LAST + 1) + v);
   draw_value(MOUSE->POINT, 10, P_BIAS[*MOUSE->DATA]);
 }
 
@@ -146,7 +147,7 @@ void key_follow(P_MOUSE_2 MOUSE, uint8_t max) {
 }
 }  // namespace
 
-void PTKEDIT_KEY_FOLLOW(P_MOUSE_2 MOUSE) { key_follow(MOUSE, 16); }
-void PTKEDIT_KEY_FOLLOW_14(P_MOUSE_2 MOUSE) { key_follow(MOUSE, 14); }
+void PTKEDIT_KEY_FOLLOW(P_MOUSE_2 MOUSE) { key_follow(MOUSE, RANGE_KEY_FOLLOW.HI); }
+void PTKEDIT_KEY_FOLLOW_14(P_MOUSE_2 MOUSE) { key_follow(MOUSE, RANGE_KEY_FOLLOW_14.HI); }
 
 }  // namespace ptk

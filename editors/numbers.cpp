@@ -8,6 +8,7 @@
 #include "editors/ptkedit.h"
 #include "screens/egamouse.h"
 #include "screens/screen_draw.h"
+#include "screens/tone_params.h"
 #include "store/display_tables.h"
 #include "store/settings.h"
 
@@ -69,21 +70,21 @@ void toggle(P_MOUSE_2 MOUSE, int d, DisplayTable table) {
 }
 }  // namespace
 
-void PTKEDIT_100(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, 100, 0); }
-void PTKEDIT_128(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, 127, 0); }
-void PTKEDIT_100_X(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, -10, 100, 0); }
-void PTKEDIT_50(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, 100, -50); }
-void PTKEDIT_24(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, 54, 48, -24); }
-void PTKEDIT_0_24(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, 54, 24, 0); }
-void PTKEDIT_7(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, 14, -7); }
-void PTKEDIT_7_X(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, -10, 14, -7); }
-void PTKEDIT_12(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, 12, -12); }
-void PTKEDIT_10(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, 10, 0); }
-void PTKEDIT_4(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, 4, 0); }
-void PTKEDIT_30(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, 30, 0); }
-void PTKEDIT_3(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, 3, 0); }
-void PTKEDIT_50_X(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, 54, 100, -50); }
-void PTKEDIT_100_Y(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, 54, 100, 0); }
+void PTKEDIT_100(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, RANGE_100.HI, 0); }
+void PTKEDIT_128(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, RANGE_128.HI, 0); }
+void PTKEDIT_100_X(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, -10, RANGE_100.HI, 0); }
+void PTKEDIT_50(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, RANGE_50.HI, -50); }
+void PTKEDIT_24(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, 54, RANGE_24.HI, -24); }
+void PTKEDIT_0_24(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, 54, RANGE_0_24.HI, 0); }
+void PTKEDIT_7(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, RANGE_7.HI, -7); }
+void PTKEDIT_7_X(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, -10, RANGE_7.HI, -7); }
+void PTKEDIT_12(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, RANGE_12.HI, -12); }
+void PTKEDIT_10(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, RANGE_10.HI, 0); }
+void PTKEDIT_4(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, RANGE_4.HI, 0); }
+void PTKEDIT_30(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, RANGE_30.HI, 0); }
+void PTKEDIT_3(P_MOUSE_2 MOUSE) { PTKEDIT_NUMBER(MOUSE, RANGE_3.HI, 0); }
+void PTKEDIT_50_X(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, 54, RANGE_50.HI, -50); }
+void PTKEDIT_100_Y(P_MOUSE_2 MOUSE) { number_shifted(MOUSE, 54, RANGE_100.HI, 0); }
 
 void PTKEDIT_OFF_ON(P_MOUSE_2 MOUSE) { toggle(MOUSE, 18, P_OFF_ON); }
 void PTKEDIT_OFF_ON_X(P_MOUSE_2 MOUSE) { toggle(MOUSE, 72, P_OFF_ON); }

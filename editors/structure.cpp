@@ -6,6 +6,7 @@
 #include "editors/ptkedit_sections.h"
 #include "platform/graph.h"
 #include "screens/egamouse.h"
+#include "screens/tone_params.h"
 #include "store/records.h"
 #include "store/settings.h"
 #include "store/waves.h"
@@ -15,22 +16,19 @@ namespace ptk {
 namespace {
 enum class Style : uint8_t { MIX, RING_AND_TOP, SEPARATE, RING_ONLY };
 
-// The kinds of the pair's top and bottom partial (true: PCM, shown "P"; false: a
-// synthesizer partial, "S"), the letter in the ring box and how the lines run.
+// The letter in the ring box and how the lines run; the kinds of the pair's top and
+// bottom partial (PCM, shown "P", or a synthesizer partial, "S") are STRUCTURE_PCM's.
 struct Structure {
-  bool top_pcm, bottom_pcm;
   char centre;
   Style style;
 };
 
-constexpr Structure STRUCTURES[13] = {
-    {false, false, ' ', Style::MIX},       {false, false, 'R', Style::RING_AND_TOP},
-    {true, false, ' ', Style::MIX},        {true, false, 'R', Style::RING_AND_TOP},
-    {false, true, 'R', Style::RING_AND_TOP}, {true, true, ' ', Style::MIX},
-    {true, true, 'R', Style::RING_AND_TOP},  {false, false, ' ', Style::SEPARATE},
-    {true, true, ' ', Style::SEPARATE},    {false, false, 'R', Style::RING_ONLY},
-    {true, false, 'R', Style::RING_ONLY},  {false, true, 'R', Style::RING_ONLY},
-    {true, true, 'R', Style::RING_ONLY},
+constexpr Structure STRUCTURES[RANGE_STRUCTURE.HI + 1] = {
+    {' ', Style::MIX},       {'R', Style::RING_AND_TOP}, {' ', Style::MIX},
+    {'R', Style::RING_AND_TOP}, {'R', Style::RING_AND_TOP}, {' ', Style::MIX},
+    {'R', Style::RING_AND_TOP}, {' ', Style::SEPARATE},  {' ', Style::SEPARATE},
+    {'R', Style::RING_ONLY}, {'R', Style::RING_ONLY},    {'R', Style::RING_ONLY},
+    {'R', Style::RING_ONLY},
 };
 
 struct Line { int16_t x1, y1, x2, y2; };
@@ -63,9 +61,8 @@ void clear_wave_band() {
 }  // namespace
 
 void PTKEDIT_PICK_WAVES_X(uint8_t STRUCT, uint8_t OFS) {
-  const bool known = STRUCT < 13;
-  WAVE_TYPE[OFS] = !known || STRUCTURES[STRUCT].top_pcm;
-  WAVE_TYPE[OFS + 1u] = !known || STRUCTURES[STRUCT].bottom_pcm;
+  WAVE_TYPE[OFS] = STRUCTURE_PCM(STRUCT, false);
+  WAVE_TYPE[OFS + 1u] = STRUCTURE_PCM(STRUCT, true);
 }
 
 void PTKEDIT_PICK_WAVES() {
@@ -74,7 +71,7 @@ void PTKEDIT_PICK_WAVES() {
 }
 
 void PTKEDIT_DRAW_STRUCTURE(T_POINT4 P, uint8_t STRUCT) {
-  if (STRUCT > 12) return;
+  if (STRUCT > RANGE_STRUCTURE.HI) return;
   const Structure& s = STRUCTURES[STRUCT];
   pc::SETVIEWPORT(P.X1, P.Y1, P.X2, P.Y2, true);
   pc::CLEARVIEWPORT();
@@ -86,8 +83,8 @@ void PTKEDIT_DRAW_STRUCTURE(T_POINT4 P, uint8_t STRUCT) {
     case Style::RING_ONLY: lines(RING_ONLY_LINES); break;
   }
   pc::SETTEXTJUSTIFY(0, 2);
-  pc::OUTTEXTXY(10, 1, s.top_pcm ? "P" : "S");
-  pc::OUTTEXTXY(10, 21, s.bottom_pcm ? "P" : "S");
+  pc::OUTTEXTXY(10, 1, STRUCTURE_PCM(STRUCT, false) ? "P" : "S");
+  pc::OUTTEXTXY(10, 21, STRUCTURE_PCM(STRUCT, true) ? "P" : "S");
   if (s.centre == ' ') return;
   pc::SETFILLSTYLE(1, SETTINGS.COLOR_MG_DATA);
   pc::BAR(31, 9, 44, 19);
@@ -99,7 +96,7 @@ void PTKEDIT_STRUCTURE(P_MOUSE_2 MOUSE) {
   std::vector<uint8_t> save;
   unsigned size = 0;
   PTKEDIT_BOX(save, PICKER, size);
-  for (int slot = 0; slot < 13; ++slot) {
+  for (int slot = 0; slot <= RANGE_STRUCTURE.HI; ++slot) {
     const int16_t x = int16_t(PICKER.X1 + 10 + SLOT_STEP_X * (slot % SLOTS_PER_ROW));
     const int16_t y = int16_t(PICKER.Y1 + 5 + SLOT_STEP_Y * (slot / SLOTS_PER_ROW));
     PTKEDIT_DRAW_STRUCTURE({x, y, int16_t(x + 70), int16_t(y + 39)}, uint8_t(slot));
@@ -112,7 +109,7 @@ void PTKEDIT_STRUCTURE(P_MOUSE_2 MOUSE) {
   do {
     MOUSERELEASE(0, count, x, y);
     if (count != 0) value = slot_at(x, y);
-  } while (count == 0 || value < 0 || value > 12);
+  } while (count == 0 || value < 0 || value > RANGE_STRUCTURE.HI);
   HIDEMOUSE();
   PTKEDIT_BOX_CLOSE(save, PICKER);
   *MOUSE->DATA = uint8_t(value);

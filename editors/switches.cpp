@@ -2,12 +2,13 @@
 // each of MUTE: set, the partial plays). A click changes them at once.
 #include "editors/ptkedit.h"
 #include "screens/screen_draw.h"
+#include "screens/tone_params.h"
 #include "store/display_tables.h"
 
 namespace ptk {
 
 void PTKEDIT_SUSTAIN(P_MOUSE_2 MOUSE) {
-  *MOUSE->DATA ^= 1;
+  *MOUSE->DATA ^= SUSTAIN_BIT;
   draw_value(MOUSE->POINT, 8, display_text(P_SUSTAIN, *MOUSE->DATA));
 }
 

@@ -10,6 +10,7 @@
 #include "screens/egamouse.h"
 #include "screens/ptkgraph.h"
 #include "screens/screen_draw.h"
+#include "screens/tone_params.h"
 #include "screens/tone_sections.h"
 #include "store/display_tables.h"
 #include "store/waves.h"
@@ -17,7 +18,7 @@
 namespace ptk {
 
 namespace {
-constexpr int16_t LAST_PCM = 255;
+constexpr int16_t LAST_PCM = RANGE_PCM.HI;
 
 std::string pcm_text_of(int16_t v) { return PCM_TEXT(unsigned(v) / 128, unsigned(v) % 128); }
 }  // namespace

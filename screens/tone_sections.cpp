@@ -12,6 +12,7 @@
 #include "platform/graph.h"
 #include "screens/ptkgraph.h"
 #include "screens/registry.h"
+#include "screens/tone_params.h"
 #include "screens/tone_sections.h"
 #include "screens/tone_texts.h"
 #include "store/display_tables.h"
@@ -32,15 +33,23 @@ struct GraphRow {
   size_t offset;           // of the envelope's first time in T_PARTIAL_RECORD
   const EDIT_RTN* rtn;     // the editor
   const EDIT_RTN* draw;    // the small graph's drawing routine
+  PARAM_GROUP group;
+  std::span<const uint8_t> edited;   // the bytes of the block its editor changes
 };
+
+// The envelope blocks' bytes that the large editor changes: a pitch envelope's four
+// times and four levels (not its byte 7), a TVF or TVA envelope's times 0, 1, 2 and 4
+// and levels 5, 6 and 8.
+constexpr uint8_t PITCH_EDITED[] = {0, 1, 2, 3, 4, 5, 6, 8};
+constexpr uint8_t TV_EDITED[] = {0, 1, 2, 4, 5, 6, 8};
 
 const GraphRow GRAPH_ROWS[] = {
     {{0, 222, 639, 254}, D_PITCH_GRAPH, 8, offsetof(T_PARTIAL_RECORD, P_ENV_TIME_1),
-     &RPTKEDIT_PITCH, &RPTKEDIT_GRAPH_PITCH},
+     &RPTKEDIT_PITCH, &RPTKEDIT_GRAPH_PITCH, PARAM_GROUP::PITCH, PITCH_EDITED},
     {{0, 255, 639, 286}, D_GRAPH_TVF, 4, offsetof(T_PARTIAL_RECORD, TVF_ENV_TIME_1),
-     &RPTKEDIT_TV, &RPTKEDIT_GRAPH_TV},
+     &RPTKEDIT_TV, &RPTKEDIT_GRAPH_TV, PARAM_GROUP::TVF, TV_EDITED},
     {{0, 285, 639, 318}, D_GRAPH_TVA, 0, offsetof(T_PARTIAL_RECORD, TVA_ENV_TIME_1),
-     &RPTKEDIT_TV, &RPTKEDIT_GRAPH_TV},
+     &RPTKEDIT_TV, &RPTKEDIT_GRAPH_TV, PARAM_GROUP::TVA, TV_EDITED},
 };
 constexpr uint16_t GRAPH_TOPIC = 40, STRUCTURE_TOPIC = 36;
 
@@ -59,6 +68,8 @@ void drawn_field(ScreenBuilder& b, const T_POINT4& p, uint8_t* data, EDIT_RTN rt
 
 constexpr T_POINT4 STRUCTURE_AREA = {0, 160, 319, 189};
 constexpr T_POINT4 STRUCTURE_FIELDS[2] = {{0, 160, 159, 189}, {160, 160, 319, 189}};
+constexpr size_t STRUCTURE_OFFSETS[2] = {offsetof(T_TONE_RECORD, S_PARTIAL_1),
+                                         offsetof(T_TONE_RECORD, S_PARTIAL_2)};
 
 // The wave section's geometry: partials 1 and 2 on the left, 1 and 3 on the upper row.
 int16_t wave_x(int p) { return int16_t(p < 2 ? 0 : 320); }
@@ -78,16 +89,39 @@ void insert_after_start(P_MOUSE_1 first, P_MOUSE_1 last) {
   MOUSE_WAVE_START->NEXT = first;
 }
 
+// The wave section's fields of a partial: the three synthesizer areas (waveform, pulse
+// width, pulse-width velocity) and the PCM area, in the order they are made.
+struct WaveRow {
+  T_POINT4 (*rect)(int p);
+  const char* desc;
+  uint16_t help;
+  size_t offset;           // in T_PARTIAL_RECORD
+  const EDIT_RTN* rtn;
+  EDIT_RANGE range;
+  PARAM_WAVE wave;
+};
+const WaveRow WAVE_ROWS[] = {
+    {waveform_rect, D_SYN_WAVE_TYPE, 32, offsetof(T_PARTIAL_RECORD, WG_WAVEFORM),
+     &RPTKEDIT_WAVEFORM, RANGE_OFF_ON, PARAM_WAVE::SYNTH},
+    {pulse_width_rect, D_SYN_PULSE_WIDTH, 33, offsetof(T_PARTIAL_RECORD, WG_PULSE_WIDTH),
+     &RPTKEDIT_100_X, RANGE_100, PARAM_WAVE::SYNTH},
+    {pw_velo_rect, D_SYN_PULSE_VELOCITY, 34, offsetof(T_PARTIAL_RECORD, WG_PW_VELO),
+     &RPTKEDIT_7_X, RANGE_7, PARAM_WAVE::SYNTH},
+    {pcm_rect, D_PCM_WAVE, 35, offsetof(T_PARTIAL_RECORD, WG_WAVEFORM), &RPTKEDIT_PCM,
+     RANGE_PCM, PARAM_WAVE::PCM},
+};
+P_MOUSE_1 wave_area(ScreenBuilder& b, int p, const WaveRow& row) {
+  P_MOUSE_1 a = b.loose_area(row.rect(p), row.desc, row.help);
+  b.field(row.rect(p), partial_byte(p, row.offset), *row.rtn);
+  return a;
+}
+
 // Partial p's three synthesizer areas, chained pulse-width velocity -> pulse width ->
 // waveform, and its PCM area; each area has one field of its own rectangle.
 void make_wave_sets(ScreenBuilder& b, int p) {
-  T_PARTIAL_RECORD& part = TONE.PARTIAL_X[p];
-  P_MOUSE_1 wave = b.loose_area(waveform_rect(p), D_SYN_WAVE_TYPE, 32);
-  b.field(waveform_rect(p), &part.WG_WAVEFORM, RPTKEDIT_WAVEFORM);
-  P_MOUSE_1 width = b.loose_area(pulse_width_rect(p), D_SYN_PULSE_WIDTH, 33);
-  b.field(pulse_width_rect(p), &part.WG_PULSE_WIDTH, RPTKEDIT_100_X);
-  P_MOUSE_1 velo = b.loose_area(pw_velo_rect(p), D_SYN_PULSE_VELOCITY, 34);
-  b.field(pw_velo_rect(p), &part.WG_PW_VELO, RPTKEDIT_7_X);
+  P_MOUSE_1 wave = wave_area(b, p, WAVE_ROWS[0]);
+  P_MOUSE_1 width = wave_area(b, p, WAVE_ROWS[1]);
+  P_MOUSE_1 velo = wave_area(b, p, WAVE_ROWS[2]);
   if (!b.redraw()) {
     velo->NEXT = width;
     width->NEXT = wave;
@@ -95,15 +129,33 @@ void make_wave_sets(ScreenBuilder& b, int p) {
     MOUSE_WAVE_SYN_END[size_t(p)] = wave;
     if (!WAVE_TYPE[size_t(p)]) insert_after_start(velo, wave);
   }
-  P_MOUSE_1 pcm = b.loose_area(pcm_rect(p), D_PCM_WAVE, 35);
-  b.field(pcm_rect(p), &part.WG_WAVEFORM, RPTKEDIT_PCM);
+  P_MOUSE_1 pcm = wave_area(b, p, WAVE_ROWS[3]);
   if (!b.redraw()) {
     MOUSE_WAVE_PCM[size_t(p)] = pcm;
     if (WAVE_TYPE[size_t(p)]) insert_after_start(pcm, pcm);
   }
   draw_wave_values(p);
 }
+
+size_t tone_offset(int p, size_t offset) {
+  return offsetof(T_TONE_RECORD, PARTIAL_X) + sizeof(T_PARTIAL_RECORD) * size_t(p) + offset;
+}
 }  // namespace
+
+void tone_section_params(void (*ADD)(const TONE_PARAM&)) {
+  for (int p = 0; p < 4; ++p) {
+    for (const GraphRow& row : GRAPH_ROWS)
+      for (uint8_t k : row.edited)
+        ADD({tone_offset(p, row.offset + k), RANGE_ENVELOPE, 0xFF, row.group, int8_t(p),
+             PARAM_WAVE::ANY, row.rtn});
+    for (const WaveRow& row : WAVE_ROWS)
+      ADD({tone_offset(p, row.offset), row.range, 0xFF, PARAM_GROUP::WAVE, int8_t(p), row.wave,
+           row.rtn});
+  }
+  for (size_t offset : STRUCTURE_OFFSETS)
+    ADD({offset, RANGE_STRUCTURE, 0xFF, PARAM_GROUP::STRUCTURE, -1, PARAM_WAVE::ANY,
+         &RPTKEDIT_STRUCTURE});
+}
 
 void tone_graph_areas(ScreenBuilder& b) {
   for (const GraphRow& row : GRAPH_ROWS) {
@@ -120,10 +172,10 @@ void tone_graph_areas(ScreenBuilder& b) {
 
 void tone_structure_area(ScreenBuilder& b) {
   b.area(STRUCTURE_AREA, D_STRUCTURE, STRUCTURE_TOPIC);
-  uint8_t* const bytes[2] = {&TONE.S_PARTIAL_1, &TONE.S_PARTIAL_2};
   for (int k = 0; k < 2; ++k) {
-    b.field(STRUCTURE_FIELDS[k], bytes[k], RPTKEDIT_STRUCTURE);
-    if (RPTKEDIT_DRAW_STRUCTURE) RPTKEDIT_DRAW_STRUCTURE(STRUCTURE_FIELDS[k], *bytes[k]);
+    uint8_t* byte = reinterpret_cast<uint8_t*>(&TONE) + STRUCTURE_OFFSETS[k];
+    b.field(STRUCTURE_FIELDS[k], byte, RPTKEDIT_STRUCTURE);
+    if (RPTKEDIT_DRAW_STRUCTURE) RPTKEDIT_DRAW_STRUCTURE(STRUCTURE_FIELDS[k], *byte);
   }
   whole_screen();
 }

@@ -3,6 +3,7 @@
 // menu loop with its command dispatch, and shutdown. A chosen menu item's key code is
 // the command; the open submenus are taken off the screen while the command runs and
 // drawn again afterwards, so the user is back where the command was chosen.
+#include <chrono>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -11,6 +12,8 @@
 #include "device/ptkint.h"
 #include "dialogs/ptkcom.h"
 #include "editors/ptkedit.h"
+#include "explore/explore.h"
+#include "explore/random.h"
 #include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
 #include "options/ptkcolor.h"
@@ -67,6 +70,7 @@ void initialise_modules() {
   PTKGRAPH_INIT();
   PTKGRAPI_INIT();
   PTKEDIT_INIT();
+  EXPLORE_INIT();
 }
 
 bool g_started = false;   // start-up is complete, so shutdown has something to undo
@@ -108,6 +112,12 @@ void PATCHKIT_SELECT(int32_t key) {
 
 }  // namespace ptk
 
+namespace {
+uint64_t clock_seed() {
+  return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
 int patchkit_main(int argc, char** argv) {
   ptk::ProgramOptions program;
   pc::MachineOptions options;
@@ -130,6 +140,7 @@ int patchkit_main(int argc, char** argv) {
   if (options.list_midi) return ptk::list_midi_ports();
   ptk::PTKINT_SET_DEVICE_ID(program.device_id);
   ptk::PTKINT_SET_PACE(program.pace_ms);
+  ptk::EXPLORE_SEED(program.seed_given ? program.seed : clock_seed());
   options.sim_device_id = program.sim_device_id;
   if (!program.import_file.empty() || !program.export_file.empty())
     ptk::PATCHKIT_SYX_MODE(program, options);

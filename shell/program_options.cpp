@@ -67,6 +67,17 @@ const OptionDef OPTIONS[] = {
        o.pace_ms = unsigned(n);
        return true;
      }},
+    // Exploration.
+    {"seed", [](ProgramOptions& o, const std::string& v, std::string& error) {
+       uint64_t n = 0;
+       auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+       if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+         error = "--seed needs a whole number, 0 to " + std::to_string(UINT64_MAX) + ", not \"" + v + "\"";
+         return false;
+       }
+       o.seed = n;
+       return o.seed_given = true;
+     }},
 };
 
 const OptionDef* find_option(const std::string& name) {
@@ -135,6 +146,11 @@ std::string program_usage() {
       "  --device-id N         the D10's unit number, 17 to 32 (default 17)\n"
       "  --pace MS             at least MS milliseconds between data sets sent (default 0)\n"
       "  --sim-device-id N     the simulated D10's unit number (default 17)\n"
+      "\n"
+      "Exploration:\n"
+      "  --seed N              the seed of every random choice of mutate, blend and\n"
+      "                        hill-climb, so that a run can be repeated (default: from\n"
+      "                        the clock)\n"
       "\n"
       "Exit codes of the program: 0 done, 2 a fatal error (\"Run aborted\"), 3 the user\n"
       "chose to abort, 9, 99, 100, 101 no graphics driver or window; 65 the --import file\n"

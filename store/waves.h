@@ -4,11 +4,18 @@
 // the structure editors' PTKEDIT_PICK_WAVES and never stored in a record.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace ptk {
 
 extern std::array<bool, 4> WAVE_TYPE;
+
+// The kind a structure gives partial p (0..3) of a tone: true for a PCM partial. The
+// first structure decides partials 1 and 2 (top, bottom), the second 3 and 4; a
+// structure above 12 (a damaged record) makes both partials of its pair PCM partials.
+bool STRUCTURE_PCM(uint8_t STRUCT, bool BOTTOM);
+bool PARTIAL_IS_PCM(uint8_t S_PARTIAL_1, uint8_t S_PARTIAL_2, int p);
 
 // The text of a PCM wave, bank and number counted from 0: the bank + 1 as one character,
 // a blank, the number + 1 right-aligned in 3 characters, a blank and the wave's name of

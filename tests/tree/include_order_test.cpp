@@ -1,4 +1,4 @@
-// The folders are layers: shell, then librarian and options, then editors, screens,
+// The folders are layers: shell, then librarian, options and explore, then editors, screens,
 // device, dialogs, help, store, platform. A folder may include any folder below it and
 // none above; the simulator (sim/) uses only platform/ and only the shell uses it. Every
 // #include "folder/..." of the tree is read and checked against that order, and so is
@@ -24,7 +24,7 @@ namespace {
 
 // The layers from the top; folders of one rank may not include each other.
 const std::map<std::string, int> RANK = {
-    {"shell", 9}, {"librarian", 8}, {"options", 8}, {"editors", 7}, {"screens", 6},
+    {"shell", 9}, {"librarian", 8}, {"options", 8}, {"explore", 8}, {"editors", 7}, {"screens", 6},
     {"device", 5}, {"dialogs", 4},  {"help", 3},    {"store", 2},   {"platform", 1},
     {"sim", 0},
 };
