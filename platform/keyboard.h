@@ -27,6 +27,8 @@ constexpr uint16_t CTRL_LEFT = 0x7300, CTRL_RIGHT = 0x7400, CTRL_END = 0x7500,
                    CTRL_HOME = 0x7700, PAD_ENTER = 0xE00D, ALT_B = 0x3000;
 // The edit screens' history: undo (Ctrl+Z, Alt+Backspace) and redo (Ctrl+Y).
 constexpr uint16_t CTRL_Z = 0x2C1A, CTRL_Y = 0x1519, ALT_BACKSPACE = 0x0E00;
+// Live sending on the edit screens (Alt+L); the held note is Space.
+constexpr uint16_t ALT_L = 0x2600;
 // The character byte (low byte) of keys that carry one, as menus and prompts report it.
 constexpr uint8_t CH_BACKSPACE = 0x08, CH_TAB = 0x09, CH_CTRL_ENTER = 0x0A, CH_ENTER = 0x0D,
                   CH_CTRL_Y = 0x19, CH_ESC = 0x1B;

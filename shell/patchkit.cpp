@@ -10,6 +10,7 @@
 
 #include "device/ptkint.h"
 #include "dialogs/ptkcom.h"
+#include "editors/live.h"
 #include "editors/ptkedit.h"
 #include "help/ptkhelp.h"
 #include "librarian/ptklib.h"
@@ -130,6 +131,7 @@ int patchkit_main(int argc, char** argv) {
   if (options.list_midi) return ptk::list_midi_ports();
   ptk::PTKINT_SET_DEVICE_ID(program.device_id);
   ptk::PTKINT_SET_PACE(program.pace_ms);
+  ptk::LIVE_SENDING = program.live;
   options.sim_device_id = program.sim_device_id;
   if (!program.import_file.empty() || !program.export_file.empty())
     ptk::PATCHKIT_SYX_MODE(program, options);

@@ -28,6 +28,7 @@ using Apply = bool (*)(ProgramOptions&, const std::string& value, std::string& e
 struct OptionDef {
   const char* name;
   Apply apply;
+  bool takes_value = true;
 };
 
 const OptionDef OPTIONS[] = {
@@ -67,6 +68,7 @@ const OptionDef OPTIONS[] = {
        o.pace_ms = unsigned(n);
        return true;
      }},
+    {"live", [](ProgramOptions& o, const std::string&, std::string&) { return o.live = true; }, false},
 };
 
 const OptionDef* find_option(const std::string& name) {
@@ -98,6 +100,14 @@ bool take_program_options(int argc, char** argv, ProgramOptions& options,
     const OptionDef* d = name.empty() ? nullptr : find_option(name);
     if (!d) {
       rest.push_back(argv[i]);
+      continue;
+    }
+    if (!d->takes_value) {
+      if (has_value) {
+        error = "--" + name + " takes no value";
+        return false;
+      }
+      d->apply(options, value, error);
       continue;
     }
     if (!has_value) {
@@ -135,6 +145,10 @@ std::string program_usage() {
       "  --device-id N         the D10's unit number, 17 to 32 (default 17)\n"
       "  --pace MS             at least MS milliseconds between data sets sent (default 0)\n"
       "  --sim-device-id N     the simulated D10's unit number (default 17)\n"
+      "\n"
+      "Edit screens:\n"
+      "  --live                start with live sending on: each change goes to the D10\n"
+      "                        as it is made (Alt+L switches it on an edit screen)\n"
       "\n"
       "Exit codes of the program: 0 done, 2 a fatal error (\"Run aborted\"), 3 the user\n"
       "chose to abort, 9, 99, 100, 101 no graphics driver or window; 65 the --import file\n"

@@ -1,6 +1,7 @@
 // The program's own command-line options, beside the platform's: the .syx modes
 // (--import, --export with --tones, --timbres and --on-duplicate) and the settings for a
-// real instrument (--device-id, --pace) and for the simulated one (--sim-device-id).
+// real instrument (--device-id, --pace) and for the simulated one (--sim-device-id), and
+// live sending on the edit screens (--live, which takes no value).
 // They are taken out of the command line first; what is left goes to the platform's
 // option parser, which reports anything it does not know.
 #pragma once
@@ -21,6 +22,7 @@ struct ProgramOptions {
   uint8_t device_id = 0x10;       // the device byte: unit number - 1
   unsigned pace_ms = 0;
   uint8_t sim_device_id = 0x10;
+  bool live = false;              // --live: the edit screens send each change as it is made
 };
 
 // Takes the program's options out of argv into `options`; `rest` is argv[0] and every
