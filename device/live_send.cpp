@@ -85,8 +85,8 @@ bool live_send_poll(std::span<const uint8_t> record, size_t& sent_from, size_t& 
   if (runs.empty()) return true;
   const LiveRun r = next_run(runs);
   const unsigned n = unsigned(r.end - r.start);
-  live_send_count(n + DATA_SET_OVERHEAD);
   if (!send_data_set(live_address(S.area.base, r.start), now.data() + r.start, n)) return false;
+  live_send_count(n + DATA_SET_OVERHEAD);   // from the end of the send, as the pace counts
   std::copy(now.begin() + long(r.start), now.begin() + long(r.end), S.sent.begin() + long(r.start));
   S.cursor = r.end;
   sent_from = r.start;

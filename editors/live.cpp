@@ -84,8 +84,9 @@ bool send_changes(std::span<const uint8_t> record) {
   if (!live_send_due()) return true;
   if (timbre && g_tone_owed && !live_send_changed(record)) {
     g_tone_owed = false;
+    const bool sent = write_timbre_library_tone(0, timbre_of(record));
     live_send_count(TONE_MESSAGE);
-    return write_timbre_library_tone(0, timbre_of(record));
+    return sent;
   }
   size_t from = 0, to = 0;
   if (!live_send_poll(record, from, to)) return false;
