@@ -13,6 +13,7 @@
 #include "screens/egamouse.h"
 #include "screens/history.h"
 #include "screens/ptkmouse.h"
+#include "store/namelist.h"
 #include "store/records.h"
 
 namespace ptk {
@@ -32,15 +33,25 @@ struct LibraryTone {
 };
 LibraryTone g_sent_tone;
 bool g_tone_owed = false;
+bool g_tone_missing = false;   // the last one sent was not in the tone list (reported)
 
 const T_TIMBRE_RECORD& timbre_of(std::span<const uint8_t> record) {
   return *reinterpret_cast<const T_TIMBRE_RECORD*>(record.data());
+}
+
+// Whether the library tone T names is in the tone list (a write reports it otherwise).
+bool in_tone_list(const T_TIMBRE_RECORD& t) {
+  T_TONE_M_RECORD wanted;
+  wanted.NAME = PTKCOM_NAME_STR(t.TONE_NAME);
+  P_TONE_M_RECORD found = &wanted;
+  return PTKCOM_FIND_NAME(TONE_M, found);
 }
 
 void remember_library_tone(const T_TIMBRE_RECORD& t) {
   g_sent_tone.flag1 = t.FLAG1;
   std::memcpy(g_sent_tone.name, t.TONE_NAME, sizeof g_sent_tone.name);
   g_tone_owed = false;
+  g_tone_missing = t.FLAG1 && !in_tone_list(t);
 }
 
 // What the timbre's own fields ask of the D10 since the last send: its library tone, or
@@ -48,7 +59,10 @@ void remember_library_tone(const T_TIMBRE_RECORD& t) {
 void follow_library_tone(std::span<const uint8_t> record) {
   const T_TIMBRE_RECORD& t = timbre_of(record);
   const bool renamed = std::memcmp(g_sent_tone.name, t.TONE_NAME, sizeof g_sent_tone.name) != 0;
-  if (t.FLAG1 && (!g_sent_tone.flag1 || renamed)) g_tone_owed = true;
+  if (t.FLAG1 && (!g_sent_tone.flag1 || renamed)) {
+    g_tone_owed = true;
+    g_tone_missing = !in_tone_list(t);
+  }
   if (!t.FLAG1 && g_sent_tone.flag1) {
     live_send_resend(record, 0, GROUP_AND_NUMBER);
     g_tone_owed = false;
@@ -90,7 +104,10 @@ bool send_changes(std::span<const uint8_t> record) {
   }
   size_t from = 0, to = 0;
   if (!live_send_poll(record, from, to)) return false;
-  if (timbre && from < GROUP_AND_NUMBER && to > from && timbre_of(record).FLAG1) g_tone_owed = true;
+  // The D10 loaded the tone the group and number name: the library tone goes again,
+  // unless it is not in the list (reported once).
+  if (timbre && from < GROUP_AND_NUMBER && to > from && timbre_of(record).FLAG1 && !g_tone_missing)
+    g_tone_owed = true;
   return true;
 }
 

@@ -149,6 +149,28 @@ TEST(LiveSending, EachSwitchSaysItsNewStateInTheDescriptionLine) {
   EXPECT_EQ(data_sets(dir).size(), 1u);   // the whole tone when it went on
 }
 
+TEST(LiveSending, TheKeyboardPlaysAtOnceWhileTheD10HoldsTheSound) {
+  const T_TONE_RECORD warm = named<T_TONE_RECORD>("Warm Pad  ");
+  std::string dir = library("live-keys", "", bytes_of(std::vector{warm}));
+  const std::string play = "move 100 340\nwait 10\npress left\nwait 10\nrelease left\nwait 10\n"
+                           "move 300 200\nwait 10\n";
+  // Played; the bender of partial 3 switched on; played again.
+  auto r = run_patchkit(dir, edit("t", 0) + "wait 100\n" + play + "click 120 85\nwait 100\n" + play +
+                                 end_screen("n"),
+                        "--live --midi-trace trace.txt");
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  constexpr size_t BENDER = offsetof(T_TONE_RECORD, PARTIAL_X) + 2 * sizeof(T_PARTIAL_RECORD) +
+                            offsetof(T_PARTIAL_RECORD, WG_PITCH_BENDER);
+  const std::vector<std::string> sent = sent_of(dir);
+  const std::vector<std::string> expected = {
+      data_set(TEMP_TONE, std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&warm),
+                                               reinterpret_cast<const uint8_t*>(&warm) + 246)),
+      "90 26 40", "90 26 00", "90 26 00",
+      data_set(TEMP_TONE + BENDER, {1}),
+      "90 26 40", "90 26 00", "90 26 00"};
+  EXPECT_EQ(sent, expected) << read_file(dir + "/trace.txt");
+}
+
 TEST(LiveSending, UndoRedoAndCompareSendWhatTheyPutBack) {
   std::string dir = library("live-undo", "", bytes_of(std::vector{named<T_TONE_RECORD>("Warm Pad  ")}));
   // The resonance to 8, back and forth; compared, and the screen ended while comparing.
