@@ -6,43 +6,15 @@
 // ratio to one pace interval plus one data set's wire time (the goal is at most 1),
 // with no pace and with a pace of 50 ms.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "device/live_send.h"
-#include "device/ptkint.h"
-#include "platform/backend.h"
 #include "platform/clock.h"
-#include "platform/ports.h"
-#include "sim/lib/link.h"
 #include "store/records.h"
+#include "wire_d10.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-struct RealClock : pc::Backend {
-  Clock::time_point start = Clock::now();
-  void poll_input() override {}
-  void wait_event(unsigned) override {}
-  uint64_t now_us() override {
-    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
-  }
-  uint64_t now_ms() override { return now_us() / 1000; }
-  void delay(unsigned ms) override {
-    const uint64_t end = now_us() + uint64_t(ms) * 1000;
-    while (now_us() < end) {
-    }
-  }
-};
-
-int g_failures = 0;
-void count_failure(const std::string& message) {
-  ++g_failures;
-  std::fprintf(stderr, "%s\n", message.c_str());
-}
 
 constexpr uint64_t DRAG_US = 5'000'000, STEP_US = 1000;
 constexpr size_t CUTOFF = offsetof(ptk::T_TONE_RECORD, PARTIAL_X) + offsetof(ptk::T_PARTIAL_RECORD, TVF_CUTOFF_FREQ);
@@ -88,14 +60,8 @@ double drag(sim::SimLink& d10, unsigned& data_sets) {
 }  // namespace
 
 int main() {
-  pc::set_backend(std::make_unique<RealClock>());
-  pc::mpu_power_on();
-  sim::DeviceOptions options;
-  options.wire_speed = true;
-  auto d10 = std::make_shared<sim::SimLink>(options);
-  pc::set_midi_link(d10);
-  ptk::set_ptkint_reporter(&count_failure);
-  if (!ptk::PTKINT_INIT()) return 1;
+  auto d10 = wirebench::start_wire_d10();
+  if (!d10) return 1;
   double worst_ratio = 0;
   for (unsigned pace : {0u, 50u}) {
     ptk::PTKINT_SET_PACE(pace);
@@ -113,5 +79,5 @@ int main() {
                 pace, sets, lag / 1000, bound / 1000, ratio);
   }
   std::printf("largest ratio %.4f (goal: at most 1)\n", worst_ratio);
-  return g_failures ? 1 : 0;
+  return wirebench::g_failures ? 1 : 0;
 }

@@ -30,24 +30,6 @@ using testsupport::read_file;
 using testsupport::run_patchkit;
 
 namespace {
-template <class Rec>
-Rec named(const char* name) {
-  Rec r;
-  std::memset(&r, 0, sizeof r);
-  std::memcpy(r.NAME, name, 10);
-  return r;
-}
-
-std::string hex(const uint8_t* b, size_t n) {
-  std::string s;
-  char buf[4];
-  for (size_t i = 0; i < n; ++i) {
-    std::snprintf(buf, sizeof buf, "%02X", b[i]);
-    s += (i ? " " : "") + std::string(buf);
-  }
-  return s;
-}
-
 // The trace line of a data set of DATA at the address ADDR.
 std::string data_set(uint32_t addr, const std::vector<uint8_t>& data) {
   const std::vector<uint8_t> m = pc::roland_data_set(0x10, addr, data.data(), data.size());
