@@ -1,7 +1,6 @@
 // Live sending on the edit screens; see live.h.
 #include "editors/live.h"
 
-#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -127,7 +126,10 @@ void live_close() {
   for (size_t i = 0; i <= LIVE_TONE_AREA.size; ++i) {
     if (!live_send_changed(record) && !g_tone_owed) break;
     live_send_wait();
-    if (!send_changes(record)) break;
+    if (!send_changes(record)) {
+      switch_off();
+      return;
+    }
   }
   live_send_end();
 }
