@@ -67,10 +67,12 @@ void keys_help() {
   PTKHELP_HELP(0, nullptr, GRAPH_HELP);
 }
 
-// F1 ends the note (a note-off whether or not one sounds) and shows help; a key of the
-// history (undo, redo, compare) or one of the screen's own keys (edit_keys.h) ends the
-// note, runs and returns false: the edit loop comes back here and sends the record it
-// leaves. Any other key is dropped. False too when the note-off could not be sent.
+// F1 ends the note (a note-off whether or not one sounds, a held note's included) and
+// shows help; a key of the history (undo, redo, compare) or one of the screen's own keys
+// (edit_keys.h) ends the note (a held one sounds on), runs and returns false: the edit
+// loop comes back here and sends the record it leaves. A key that keeps the note runs
+// here and the keyboard goes on. Any other key is dropped. False too when the note-off
+// could not be sent.
 bool read_key() {
   if (!kit::KEYPRESSED()) return true;
   WD = kit::READKEYWORD();
