@@ -15,6 +15,7 @@
 #include "edit_runs.h"
 #include "platform/midi/roland.h"
 #include "sim/lib/d10.h"
+#include "sim/lib/presets.h"
 #include "sim/lib/syx.h"
 #include "store/records.h"
 #include "store/settings.h"
@@ -243,4 +244,36 @@ TEST(LiveSending, TheTimbreScreenSendsItsChangesAndTheLibraryToneItTakes) {
                                                                  reinterpret_cast<const uint8_t*>(&warm) + 246)));
   EXPECT_EQ(dumped(dir, TEMP_TIMBRE, 16), hex(reinterpret_cast<const uint8_t*>(&saved), 16));
   EXPECT_EQ(dumped(dir, TEMP_TONE, 246), hex(reinterpret_cast<const uint8_t*>(&warm), 246));
+}
+
+TEST(LiveSending, TheD10KeepsTheTimbresToneWhenItsGroupOrSourceChanges) {
+  T_TIMBRE_RECORD strings = named<T_TIMBRE_RECORD>("Strings   ");
+  strings.FLAG1 = 1;
+  std::memcpy(strings.TONE_NAME, "Warm Pad  ", 10);
+  T_TONE_RECORD warm = named<T_TONE_RECORD>("Warm Pad  ");
+  warm.PARTIAL_X[2].TVA_LEVEL = 77;
+  const sim::ToneData a01 = sim::generated_tone(sim::GROUP_A, 0);
+  struct Case {
+    const char* what;
+    std::string steps;
+    const uint8_t* tone;   // what part 1's temporary tone must end as
+  };
+  const Case cases[] = {
+      // a01 to a09: the D10 loads a09 when it takes the group and number; the library
+      // tone goes again after them.
+      {"group", "click 100 25\nwait 10\nmickeys 50 0\nwait 100\n" + CLICK_HERE + "wait 100\n",
+       reinterpret_cast<const uint8_t*>(&warm)},
+      // Back to the D10's tone: the group and number go again, and the D10 loads a01.
+      {"source", "click 100 45\nwait 100\n", a01.data()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string dir = library(std::string("live-timbre-") + c.what, bytes_of(std::vector{strings}),
+                              bytes_of(std::vector{warm}));
+    auto r = run_patchkit(dir, edit("i", 0) + "wait 100\n" + c.steps + end_screen("y"), "--live" + WIRE);
+    ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+    const T_TIMBRE_RECORD saved = records_of<T_TIMBRE_RECORD>(dir + "/PATCHKIT.TIM").at(0);
+    EXPECT_EQ(dumped(dir, TEMP_TIMBRE, 16), hex(reinterpret_cast<const uint8_t*>(&saved), 16));
+    EXPECT_EQ(dumped(dir, TEMP_TONE, 246), hex(c.tone, 246)) << read_file(dir + "/trace.txt");
+  }
 }
