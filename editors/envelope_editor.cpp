@@ -82,6 +82,7 @@ void envelope_editor(P_MOUSE_2 MOUSE, bool PITCH) {
   uint16_t stat = 0;
   do {
     SHOWMOUSE();
+    RUN_EDIT_DRAG_HOOKS();   // what the last point drag still owes
     uint16_t count = 0, x = 0, y = 0;
     stat = MOUSERELEASE(0, count, x, y);
     const int column = (int(x) - B3.X1) / 64;

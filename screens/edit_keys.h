@@ -11,8 +11,8 @@
 // - A pass hook runs after every pass of the edit loop and after every poll of the
 //   on-screen keyboard; an open and a close hook run when a screen starts and ends.
 // - A drag hook runs after every poll of a drag inside an edit routine (the numeric, the
-//   re-centred and the envelope point drags), which keeps the working record as the
-//   drag has it at each poll.
+//   re-centred and the envelope point drags, and the large envelope editor between its
+//   drags), which keeps the working record as the drag has it at each poll.
 // - A key that keeps the note is run by the on-screen keyboard itself, which then goes
 //   on polling: its routine must not draw the screen again.
 #pragma once

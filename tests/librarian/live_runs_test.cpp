@@ -113,6 +113,23 @@ TEST(LiveSending, ADragSendsItsChangesOnlyWhileLiveSendingIsOn) {
   }
 }
 
+TEST(LiveSending, AnEnvelopePointGoesAsItIsDraggedInTheLargeEditor) {
+  const T_TONE_RECORD warm = named<T_TONE_RECORD>("Warm Pad  ");
+  std::string dir = library("live-envelope", "", bytes_of(std::vector{warm}));
+  // The pitch envelope of partial 2: a point dragged right and up in ten steps, then the
+  // editor left open a while before the right button closes it.
+  std::string script = edit("t", 0) + "click 240 238\nwait 10\nclick 200 192\nwait 10\n";
+  for (int i = 0; i < 10; ++i) script += "mickeys 5 -5\nwait 10\n";
+  script += CLICK_HERE + "wait 100\nrclick 300 192\nwait 10\n" + end_screen("y");
+  auto r = run_patchkit(dir, script, "--live" + WIRE);
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.screen;
+  const T_TONE_RECORD saved = records_of<T_TONE_RECORD>(dir + "/PATCHKIT.TON").at(0);
+  const std::vector<std::string> sets = data_sets(dir);
+  EXPECT_GE(sets.size(), 4u) << read_file(dir + "/trace.txt");   // the whole tone, then the drag
+  EXPECT_NE(std::memcmp(&saved, &warm, 246), 0);
+  EXPECT_EQ(dumped(dir, TEMP_TONE, 246), hex(reinterpret_cast<const uint8_t*>(&saved), 246));
+}
+
 TEST(LiveSending, EachSwitchSaysItsNewStateInTheDescriptionLine) {
   std::string dir = library("live-switch", "", bytes_of(std::vector{named<T_TONE_RECORD>("Warm Pad  ")}));
   const std::string here = "move 600 190\nwait 10\nwait 10\n";   // no area: an empty line
