@@ -148,7 +148,9 @@ bool live_key() {
 }  // namespace
 
 bool live_write_working_record() {
-  if (live_send_active() && !live_send_changed(working_record()) && !g_tone_owed) return true;
+  if (!live_send_active()) return send_whole();
+  if (!live_send_changed(working_record()) && !g_tone_owed) return true;
+  live_send_wait();   // the whole record is a data set like the others
   return send_whole();
 }
 

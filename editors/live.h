@@ -28,7 +28,8 @@ extern bool LIVE_SENDING;   // the user's switch, for the whole run
 void PTKEDIT_LIVE_INIT();
 
 // The keyboard's write of the working record as the pointer enters it: the whole record,
-// unless live sending is on and the D10 already holds it. False when it failed.
+// unless live sending is on and the D10 already holds it (when it does not, the write
+// waits for the pace like every data set of live sending). False when it failed.
 bool live_write_working_record();
 
 // The held note (keyboard.cpp).
