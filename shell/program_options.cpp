@@ -107,7 +107,7 @@ bool take_program_options(int argc, char** argv, ProgramOptions& options,
         error = "--" + name + " takes no value";
         return false;
       }
-      d->apply(options, value, error);
+      if (!d->apply(options, value, error)) return false;
       continue;
     }
     if (!has_value) {
