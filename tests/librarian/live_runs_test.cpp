@@ -37,6 +37,25 @@ std::string data_set(uint32_t addr, const std::vector<uint8_t>& data) {
   return hex(m.data(), m.size());
 }
 
+// The trace line of a whole tone sent to part 1.
+std::string whole_tone(const T_TONE_RECORD& t) {
+  const auto* b = reinterpret_cast<const uint8_t*>(&t);
+  return data_set(pc::roland_address(0x04, 0, 0), std::vector<uint8_t>(b, b + 246));
+}
+
+// A library tone unlike the D10's, and a timbre that names it as its library tone.
+T_TONE_RECORD warm_pad() {
+  T_TONE_RECORD t = named<T_TONE_RECORD>("Warm Pad  ");
+  t.PARTIAL_X[2].TVA_LEVEL = 77;
+  return t;
+}
+T_TIMBRE_RECORD strings_with(const char* tone_name, uint8_t flag1) {
+  T_TIMBRE_RECORD t = named<T_TIMBRE_RECORD>("Strings   ");
+  t.FLAG1 = flag1;
+  std::memcpy(t.TONE_NAME, tone_name, 10);
+  return t;
+}
+
 std::vector<std::string> starting(const std::vector<std::string>& sent, const char* prefix) {
   std::vector<std::string> out;
   for (const std::string& m : sent)
@@ -98,8 +117,7 @@ TEST(LiveSending, ADragSendsItsChangesOnlyWhileLiveSendingIsOn) {
     // The whole tone once, then single bytes at 04 00 26, fewer than the 30 values the
     // drag went through, rising, and the last one the value stored.
     ASSERT_GE(sets.size(), 3u);
-    EXPECT_EQ(sets[0], data_set(TEMP_TONE, std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&warm),
-                                                              reinterpret_cast<const uint8_t*>(&warm) + 246)));
+    EXPECT_EQ(sets[0], whole_tone(warm));
     EXPECT_LT(sets.size(), 1u + 30u / 2);
     int last = 0;
     for (size_t i = 1; i < sets.size(); ++i) {
@@ -163,8 +181,7 @@ TEST(LiveSending, TheKeyboardPlaysAtOnceWhileTheD10HoldsTheSound) {
                             offsetof(T_PARTIAL_RECORD, WG_PITCH_BENDER);
   const std::vector<std::string> sent = sent_of(dir);
   const std::vector<std::string> expected = {
-      data_set(TEMP_TONE, std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&warm),
-                                               reinterpret_cast<const uint8_t*>(&warm) + 246)),
+      whole_tone(warm),
       "90 26 40", "90 26 00", "90 26 00",
       data_set(TEMP_TONE + BENDER, {1}),
       "90 26 40", "90 26 00", "90 26 00"};
@@ -232,11 +249,9 @@ TEST(HeldNote, SpaceHoldsTheLastNoteUntilSpaceANewKeyOrTheEndOfTheScreen) {
 }
 
 TEST(LiveSending, TheTimbreScreenSendsItsChangesAndTheLibraryToneItTakes) {
-  T_TIMBRE_RECORD strings = named<T_TIMBRE_RECORD>("Strings   ");
+  T_TIMBRE_RECORD strings = strings_with("NONE      ", 0);
   strings.OUTPUT_LEVEL = 90;
-  std::memcpy(strings.TONE_NAME, "NONE      ", 10);
-  T_TONE_RECORD warm = named<T_TONE_RECORD>("Warm Pad  ");
-  warm.PARTIAL_X[2].TVA_LEVEL = 77;
+  const T_TONE_RECORD warm = warm_pad();
   std::string dir = library("live-timbre", bytes_of(std::vector{strings}),
                             bytes_of(std::vector{named<T_TONE_RECORD>("Bell      "), warm}));
   // The level 90 to 98; the second tone of the list picked (no tone goes while the timbre
@@ -257,18 +272,14 @@ TEST(LiveSending, TheTimbreScreenSendsItsChangesAndTheLibraryToneItTakes) {
   for (size_t i = 1; i + 1 < sets.size(); ++i)
     EXPECT_EQ(sets[i].substr(0, 24), "F0 41 10 16 12 03 00 08 ") << sets[i];
   EXPECT_EQ(sets[sets.size() - 2], data_set(TEMP_TIMBRE + 8, {98}));
-  EXPECT_EQ(sets.back(), data_set(TEMP_TONE, std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&warm),
-                                                                 reinterpret_cast<const uint8_t*>(&warm) + 246)));
+  EXPECT_EQ(sets.back(), whole_tone(warm));
   EXPECT_EQ(dumped(dir, TEMP_TIMBRE, 16), hex(reinterpret_cast<const uint8_t*>(&saved), 16));
   EXPECT_EQ(dumped(dir, TEMP_TONE, 246), hex(reinterpret_cast<const uint8_t*>(&warm), 246));
 }
 
 TEST(LiveSending, TheD10KeepsTheTimbresToneWhenItsGroupOrSourceChanges) {
-  T_TIMBRE_RECORD strings = named<T_TIMBRE_RECORD>("Strings   ");
-  strings.FLAG1 = 1;
-  std::memcpy(strings.TONE_NAME, "Warm Pad  ", 10);
-  T_TONE_RECORD warm = named<T_TONE_RECORD>("Warm Pad  ");
-  warm.PARTIAL_X[2].TVA_LEVEL = 77;
+  const T_TIMBRE_RECORD strings = strings_with("Warm Pad  ", 1);
+  const T_TONE_RECORD warm = warm_pad();
   const sim::ToneData a01 = sim::generated_tone(sim::GROUP_A, 0);
   struct Case {
     const char* what;
