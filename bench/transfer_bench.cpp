@@ -8,35 +8,12 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <memory>
-#include <thread>
 
-#include "device/ptkint.h"
-#include "platform/backend.h"
-#include "platform/ports.h"
-#include "sim/lib/link.h"
+#include "wire_d10.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A backend with a real clock and no input: waiting sleeps.
-struct RealClock : pc::Backend {
-  Clock::time_point start = Clock::now();
-  void poll_input() override {}
-  void wait_event(unsigned ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms ? ms : 1)); }
-  uint64_t now_us() override {
-    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
-  }
-  uint64_t now_ms() override { return now_us() / 1000; }
-  void delay(unsigned ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-};
-
-int g_failures = 0;
-void count_failure(const std::string& message) {
-  ++g_failures;
-  std::fprintf(stderr, "%s\n", message.c_str());
-}
+using wirebench::Clock;
 
 struct Totals {
   double elapsed_us = 0, wire_us = 0;
@@ -58,14 +35,8 @@ void phase(const char* what, sim::SimLink& d10, Totals& totals, const std::funct
 }  // namespace
 
 int main() {
-  pc::set_backend(std::make_unique<RealClock>());
-  pc::mpu_power_on();
-  sim::DeviceOptions options;
-  options.wire_speed = true;
-  auto d10 = std::make_shared<sim::SimLink>(options);
-  pc::set_midi_link(d10);
-  ptk::set_ptkint_reporter(&count_failure);
-  if (!ptk::PTKINT_INIT()) return 1;
+  auto d10 = wirebench::start_wire_d10();
+  if (!d10) return 1;
 
   const unsigned paces[] = {0, 20};
   double ratios[2] = {};
@@ -89,6 +60,6 @@ int main() {
                 totals.wire_us / 1000, totals.elapsed_us / 1000, ratios[p]);
   }
   std::printf("ratio %.4f at pace 0 (goal <= 1.02); %.4f at pace 20 ms\n", ratios[0], ratios[1]);
-  if (g_failures) std::printf("%d exchanges failed\n", g_failures);
-  return g_failures ? 1 : 0;
+  if (wirebench::g_failures) std::printf("%d exchanges failed\n", wirebench::g_failures);
+  return wirebench::g_failures ? 1 : 0;
 }

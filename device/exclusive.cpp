@@ -54,6 +54,8 @@ void PTKINT_SET_PACE(unsigned ms) {
   g_data_set_sent = false;
 }
 
+unsigned PTKINT_PACE() { return g_pace_ms; }
+
 void PTKINT_CHECK(T_BUFFER& BUFFER, uint8_t START, uint8_t XEND, uint8_t POS) {
   BUFFER[POS] = START > XEND ? 0 : pc::roland_checksum(&BUFFER[START], size_t(XEND - START) + 1);
   if (POS < 255) BUFFER[POS + 1] = F7;

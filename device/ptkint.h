@@ -41,6 +41,7 @@ using T_ADDR = std::array<uint8_t, 3>;       // a D10 address or size, 7 bits a 
 extern std::array<uint8_t, 4> PREFIX;  // F0 41 <device, 10 unless set> 16
 void PTKINT_SET_DEVICE_ID(uint8_t device);   // 0x00 to 0x1F: unit numbers 1 to 32
 void PTKINT_SET_PACE(unsigned ms);
+unsigned PTKINT_PACE();   // the pace set, in milliseconds
 
 // What an exchange came to.
 enum class PtkintResult : uint8_t {
@@ -100,5 +101,8 @@ bool PTKINT_READ_I_TIMBRE(int16_t TIMBRE_NO, T_TIMBRE_RECORD& TIMBRE);    // 0-1
 bool PTKINT_WRITE_TIMBRE_TEMP(uint8_t TIMBRE_NO, const T_TIMBRE_RECORD& TIMBRE);  // 0-7
 bool PTKINT_WRITE_TIMBRE_INT(uint8_t TIMBRE_NO, const T_TIMBRE_RECORD& TIMBRE);   // 0-127
 bool PTKINT_SEND_TEXT(const std::string& S1, const std::string& S2);
+// The library tone that TIMBRE names (FLAG1 set) into part TIMBRE_NO + 1's temporary
+// tone, as PTKINT_WRITE_TIMBRE_TEMP sends it after the timbre; true when FLAG1 is clear.
+bool write_timbre_library_tone(uint8_t TIMBRE_NO, const T_TIMBRE_RECORD& TIMBRE);
 
 }  // namespace ptk

@@ -52,6 +52,10 @@ bool PTKINT_WRITE_TIMBRE_TEMP(uint8_t TIMBRE_NO, const T_TIMBRE_RECORD& TIMBRE) 
   WRITE_T_ADDR[2] = uint8_t(TEMP_BYTES * TIMBRE_NO);
   if (!PTKINT_INIT()) return false;
   if (!send_data_set(WRITE_T_ADDR, bytes_of(TIMBRE), TEMP_BYTES)) return false;
+  return write_timbre_library_tone(TIMBRE_NO, TIMBRE);
+}
+
+bool write_timbre_library_tone(uint8_t TIMBRE_NO, const T_TIMBRE_RECORD& TIMBRE) {
   if (!TIMBRE.FLAG1) return true;
   return send_library_tone(TIMBRE_NO, TIMBRE);
 }

@@ -10,6 +10,7 @@
 #include "editors/ptkedit.h"
 #include "editors/ptkedit_sections.h"
 #include "platform/graph.h"
+#include "screens/edit_keys.h"
 #include "screens/egamouse.h"
 #include "screens/graftext.h"
 #include "screens/tone_params.h"
@@ -82,6 +83,7 @@ void envelope_editor(P_MOUSE_2 MOUSE, bool PITCH) {
   uint16_t stat = 0;
   do {
     SHOWMOUSE();
+    RUN_EDIT_DRAG_HOOKS();   // what the last point drag still owes
     uint16_t count = 0, x = 0, y = 0;
     stat = MOUSERELEASE(0, count, x, y);
     const int column = (int(x) - B3.X1) / 64;
@@ -121,10 +123,12 @@ void PTKEDIT_EDIT_GRAPH(T_MOUSE_EDIT ME, P_MOUSE_2 MOUSE, bool PITCH) {
     MOUSERELEASE(0, count, x, y);
     if (count != 0) break;
     MOUSEPOSITION(x, y);
-    if (x == ox && y == oy) continue;
-    envelope_drag_step(ME, MOUSE, PITCH, int(x) - int(ox), int(oy) - int(y));
-    ox = x;
-    oy = y;
+    if (x != ox || y != oy) {
+      envelope_drag_step(ME, MOUSE, PITCH, int(x) - int(ox), int(oy) - int(y));
+      ox = x;
+      oy = y;
+    }
+    RUN_EDIT_DRAG_HOOKS();
   } while (true);
   PTKEDIT_FAST();
   point_numbers(ME, ofs, SETTINGS.COLOR_MG_DATA);

@@ -1,11 +1,13 @@
 // The drag protocol, the numeric editors and the two-state toggles. A drag changes the
 // value by one step for each pixel the hidden pointer moves right or left at the slow
 // ratio, clamps it to 0..MAX at every poll and ends at the next left-button release; no
-// key is read and there is no cancel. A stored value above MAX shows as stored until
+// key is read and there is no cancel. The byte holds the value of every poll, for the
+// drag hooks (screens/edit_keys.h) that run after each. A stored value above MAX shows as stored until
 // the first poll clamps it.
 #include <algorithm>
 
 #include "editors/ptkedit.h"
+#include "screens/edit_keys.h"
 #include "screens/egamouse.h"
 #include "screens/screen_draw.h"
 #include "screens/tone_params.h"
@@ -48,7 +50,9 @@ void PTKEDIT_NUMBER(P_MOUSE_2 MOUSE, int16_t MAX, int16_t OFFSET) {
     if (count == 0 && value != old) {
       show(SETTINGS.COLOR_MG_DATA_EDIT);
       old = value;
+      *MOUSE->DATA = uint8_t(value);
     }
+    RUN_EDIT_DRAG_HOOKS();
   } while (count == 0);
   *MOUSE->DATA = uint8_t(value);
   show(SETTINGS.COLOR_MG_DATA);

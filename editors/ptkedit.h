@@ -80,9 +80,13 @@ void PTKEDIT_NAME(P_MOUSE_2 MOUSE);
 
 // The timbre's editors (timbre.cpp). A re-centred drag puts the pointer back at the
 // screen's centre before every poll; SHOW draws the value at its field in a colour. It
-// returns the value, shown in COLOR_MG_DATA, and leaves storing it to the caller.
+// returns the value, shown in COLOR_MG_DATA, and leaves storing it to the caller; STORE
+// (when given) puts each new value of the drag into the field's bytes as it comes, for
+// the drag hooks that run after every poll.
 using ValueShow = void (*)(const T_POINT4& P, int16_t VALUE, uint8_t COLOUR);
-int16_t PTKEDIT_RECENTRED(P_MOUSE_2 MOUSE, int16_t VALUE, int16_t TOP, ValueShow SHOW);
+using ValueStore = void (*)(P_MOUSE_2 MOUSE, int16_t VALUE);
+int16_t PTKEDIT_RECENTRED(P_MOUSE_2 MOUSE, int16_t VALUE, int16_t TOP, ValueShow SHOW,
+                          ValueStore STORE = nullptr);
 void PTKEDIT_TONE_GROUP(P_MOUSE_2 MOUSE);   // group * 64 + number, a01 .. r64
 void PTKEDIT_ASSIGN(P_MOUSE_2 MOUSE);       // 0..3
 void PTKEDIT_PAN(P_MOUSE_2 MOUSE);          // 0..14

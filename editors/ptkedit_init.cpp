@@ -1,4 +1,5 @@
 // PTKEDIT_INIT: the registry of edit routines filled with this module's editors.
+#include "editors/live.h"
 #include "editors/ptkedit.h"
 #include "editors/ptkedit_sections.h"
 #include "screens/registry.h"
@@ -6,6 +7,7 @@
 namespace ptk {
 
 void PTKEDIT_INIT() {
+  PTKEDIT_LIVE_INIT();
   RPTKEDIT_100 = PTKEDIT_100;
   RPTKEDIT_128 = PTKEDIT_128;
   RPTKEDIT_100_X = PTKEDIT_100_X;

@@ -8,6 +8,7 @@
 #include "dialogs/ptkcom.h"
 #include "editors/ptkedit.h"
 #include "help/ptkhelp.h"
+#include "screens/edit_keys.h"
 #include "screens/egamouse.h"
 #include "screens/screen_draw.h"
 #include "screens/timbre_values.h"
@@ -21,9 +22,16 @@ namespace ptk {
 namespace {
 constexpr uint16_t TONE_LIST_TOPIC = 97;   // the help of the tone pick list
 constexpr int16_t LAST_TONE = 4 * 64 - 1, LAST_ASSIGN = 3, LAST_PAN = 14;
+
+void store_tone(P_MOUSE_2 MOUSE, int16_t v) {
+  MOUSE->DATA[0] = uint8_t(v / 64);   // TONE_GROUP, then TONE_NUMBER
+  MOUSE->DATA[1] = uint8_t(v % 64);
+}
+void store_byte(P_MOUSE_2 MOUSE, int16_t v) { *MOUSE->DATA = uint8_t(v); }
 }  // namespace
 
-int16_t PTKEDIT_RECENTRED(P_MOUSE_2 MOUSE, int16_t VALUE, int16_t TOP, ValueShow SHOW) {
+int16_t PTKEDIT_RECENTRED(P_MOUSE_2 MOUSE, int16_t VALUE, int16_t TOP, ValueShow SHOW,
+                          ValueStore STORE) {
   PTKEDIT_START_1(MOUSE);
   int16_t old = VALUE, value = VALUE;
   SHOW(MOUSE->POINT, value, SETTINGS.COLOR_MG_DATA_EDIT);
@@ -35,7 +43,9 @@ int16_t PTKEDIT_RECENTRED(P_MOUSE_2 MOUSE, int16_t VALUE, int16_t TOP, ValueShow
     if (count == 0 && value != old) {
       SHOW(MOUSE->POINT, value, SETTINGS.COLOR_MG_DATA_EDIT);
       old = value;
+      if (STORE) STORE(MOUSE, value);
     }
+    RUN_EDIT_DRAG_HOOKS();
   } while (count == 0);
   SHOW(MOUSE->POINT, value, SETTINGS.COLOR_MG_DATA);
   PTKEDIT_FAST();
@@ -48,20 +58,22 @@ void PTKEDIT_TONE_GROUP(P_MOUSE_2 MOUSE) {
   const ValueShow show = [](const T_POINT4& p, int16_t v, uint8_t colour) {
     draw_field_text(p, 64, timbre_tone_text(unsigned(v) / 64, unsigned(v) % 64), colour);
   };
-  const int16_t v = PTKEDIT_RECENTRED(MOUSE, start, LAST_TONE, show);
+  const uint8_t was[2] = {tone[0], tone[1]};
+  const int16_t v = PTKEDIT_RECENTRED(MOUSE, start, LAST_TONE, show, store_tone);
   if (v == start) {
+    tone[0] = was[0];   // a drag that came back to its start leaves the bytes as they were
+    tone[1] = was[1];
     draw_value(MOUSE->POINT, 64, timbre_tone_text(tone[0], tone[1]));
     return;
   }
-  tone[0] = uint8_t(v / 64);
-  tone[1] = uint8_t(v % 64);
+  store_tone(MOUSE, v);
 }
 
 void PTKEDIT_ASSIGN(P_MOUSE_2 MOUSE) {
   const ValueShow show = [](const T_POINT4& p, int16_t v, uint8_t colour) {
     draw_field_text(p, 16, timbre_assign_text(unsigned(v)), colour);
   };
-  const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_ASSIGN, show);
+  const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_ASSIGN, show, store_byte);
   *MOUSE->DATA = uint8_t(v);
 }
 
@@ -69,7 +81,7 @@ void PTKEDIT_PAN(P_MOUSE_2 MOUSE) {
   const ValueShow show = [](const T_POINT4& p, int16_t v, uint8_t colour) {
     draw_field_text(p, 72, display_text(P_PAN, size_t(v)), colour);
   };
-  const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_PAN, show);
+  const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_PAN, show, store_byte);
   *MOUSE->DATA = uint8_t(v);
 }
 

@@ -51,11 +51,14 @@ void PTKEDIT_PCM(P_MOUSE_2 MOUSE) {
   };
   // A damaged bank byte can make the start value lie past the last wave; a release
   // before the first poll must still store a wave of the two banks.
+  const ValueStore store = [](P_MOUSE_2 m, int16_t v) {
+    m->DATA[0] = uint8_t(v / 128 * 2);
+    m->DATA[1] = uint8_t(v % 128);
+  };
   const int16_t value =
-      std::clamp<int16_t>(PTKEDIT_RECENTRED(MOUSE, start, LAST_PCM, show), 0, LAST_PCM);
+      std::clamp<int16_t>(PTKEDIT_RECENTRED(MOUSE, start, LAST_PCM, show, store), 0, LAST_PCM);
   draw_value(MOUSE->POINT, 8, pcm_text_of(value));
-  MOUSE->DATA[0] = uint8_t(value / 128 * 2);
-  MOUSE->DATA[1] = uint8_t(value % 128);
+  store(MOUSE, value);
 }
 
 }  // namespace ptk

@@ -29,6 +29,8 @@ constexpr uint16_t CTRL_LEFT = 0x7300, CTRL_RIGHT = 0x7400, CTRL_END = 0x7500,
 constexpr uint16_t CTRL_Z = 0x2C1A, CTRL_Y = 0x1519, ALT_BACKSPACE = 0x0E00;
 // The tone screen's exploration: mutate, blend (ALT_B), hill-climb and the amount window.
 constexpr uint16_t ALT_M = 0x3200, ALT_H = 0x2300, ALT_X = 0x2D00;
+// Live sending on the edit screens (Alt+L); the held note is Space.
+constexpr uint16_t ALT_L = 0x2600;
 // The character byte (low byte) of keys that carry one, as menus and prompts report it.
 constexpr uint8_t CH_BACKSPACE = 0x08, CH_TAB = 0x09, CH_CTRL_ENTER = 0x0A, CH_ENTER = 0x0D,
                   CH_CTRL_Y = 0x19, CH_ESC = 0x1B;

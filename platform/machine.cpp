@@ -62,6 +62,7 @@ const OptionDef OPTIONS[] = {
     {"sim-load", Arg::text, TEXT(sim_load)},
     {"sim-dump", Arg::text, TEXT(sim_dump)},
     {"sim-fault", Arg::text, TEXT(sim_fault)},
+    {"sim-wire", Arg::none, FLAG(sim_wire)},
 };
 
 #undef FLAG
@@ -142,6 +143,7 @@ std::string platform_usage() {
       "  --sim-dump FILE       write the simulated D10's memory to a .syx file at the end\n"
       "  --sim-fault NAME      make the simulated D10 spoil every reply: silent,\n"
       "                        bad-checksum, truncate, stall, overlong, noise\n"
+      "  --sim-wire            run the simulated D10 at the wire speed of 31250 baud\n"
       "\n"
       "  --help                show this text and exit\n"
       "  --version             show the version and exit\n"

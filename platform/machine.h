@@ -36,6 +36,7 @@ struct MachineOptions {
   std::string midi_port = "sim";
   bool list_midi = false;
   std::string midi_trace, sim_load, sim_dump, sim_fault;
+  bool sim_wire = false;         // the simulated D10 sends and takes bytes at 31250 baud
   uint8_t sim_device_id = 0x10;  // the simulated D10's device byte (the program sets it)
 };
 

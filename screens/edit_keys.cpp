@@ -13,7 +13,7 @@ std::vector<EDIT_KEY>& keys() {
   return k;
 }
 struct Hooks {
-  std::vector<EDIT_HOOK> pass, open, close;
+  std::vector<EDIT_HOOK> pass, open, close, drag;
 };
 Hooks& hooks() {
   static Hooks h;
@@ -56,5 +56,7 @@ void ADD_EDIT_CLOSE_HOOK(EDIT_HOOK HOOK) { add_once(hooks().close, HOOK); }
 void RUN_EDIT_PASS_HOOKS() { run_all(hooks().pass); }
 void RUN_EDIT_OPEN_HOOKS() { run_all(hooks().open); }
 void RUN_EDIT_CLOSE_HOOKS() { run_all(hooks().close); }
+void ADD_EDIT_DRAG_HOOK(EDIT_HOOK HOOK) { add_once(hooks().drag, HOOK); }
+void RUN_EDIT_DRAG_HOOKS() { run_all(hooks().drag); }
 
 }  // namespace ptk

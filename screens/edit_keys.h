@@ -10,6 +10,11 @@
 //   list of areas may then be new).
 // - A pass hook runs after every pass of the edit loop and after every poll of the
 //   on-screen keyboard; an open and a close hook run when a screen starts and ends.
+// - A drag hook runs after every poll of a drag inside an edit routine (the numeric, the
+//   re-centred and the envelope point drags, and the large envelope editor between its
+//   drags), which keeps the working record as the drag has it at each poll.
+// - A key that keeps the note is run by the on-screen keyboard itself, which then goes
+//   on polling: its routine must not draw the screen again.
 #pragma once
 #include <cstdint>
 
@@ -36,5 +41,7 @@ void ADD_EDIT_CLOSE_HOOK(EDIT_HOOK HOOK);
 void RUN_EDIT_PASS_HOOKS();
 void RUN_EDIT_OPEN_HOOKS();
 void RUN_EDIT_CLOSE_HOOKS();
+void ADD_EDIT_DRAG_HOOK(EDIT_HOOK HOOK);
+void RUN_EDIT_DRAG_HOOKS();
 
 }  // namespace ptk

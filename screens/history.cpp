@@ -96,6 +96,11 @@ std::span<uint8_t> working_record() {
   return {reinterpret_cast<uint8_t*>(&TONE), sizeof TONE};
 }
 
+std::span<const uint8_t> HISTORY_WORKING_RECORD() {
+  if (H.open && H.comparing) return H.working;
+  return working_record();
+}
+
 void HISTORY_OPEN() {
   H = History{};
   H.open = true;

@@ -27,6 +27,10 @@ constexpr size_t HISTORY_DEPTH = 256;
 // The working record of the screen GRAPH_TYPE names, as bytes.
 std::span<uint8_t> working_record();
 
+// The working record, also while comparing, when it is put aside (a close hook that
+// runs before HISTORY_CLOSE sees the record the screen ends on).
+std::span<const uint8_t> HISTORY_WORKING_RECORD();
+
 void HISTORY_OPEN();
 void HISTORY_CLOSE();
 

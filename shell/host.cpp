@@ -65,6 +65,7 @@ bool try_open_midi(const MachineOptions& o, std::string& error, int& code) {
                       ": no such fault (silent, bad-checksum, truncate, stall, overlong, noise)",
                   EXIT_BAD_FAULT);
     setup.device.device_id = o.sim_device_id;
+    setup.device.wire_speed = o.sim_wire;
     setup.load = o.sim_load;
     setup.dump = o.sim_dump;
     std::string why;

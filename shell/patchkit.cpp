@@ -11,6 +11,7 @@
 
 #include "device/ptkint.h"
 #include "dialogs/ptkcom.h"
+#include "editors/live.h"
 #include "editors/ptkedit.h"
 #include "explore/explore.h"
 #include "explore/random.h"
@@ -141,6 +142,7 @@ int patchkit_main(int argc, char** argv) {
   ptk::PTKINT_SET_DEVICE_ID(program.device_id);
   ptk::PTKINT_SET_PACE(program.pace_ms);
   ptk::EXPLORE_SEED(program.seed_given ? program.seed : clock_seed());
+  ptk::LIVE_SENDING = program.live;
   options.sim_device_id = program.sim_device_id;
   if (!program.import_file.empty() || !program.export_file.empty())
     ptk::PATCHKIT_SYX_MODE(program, options);

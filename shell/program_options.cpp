@@ -28,6 +28,7 @@ using Apply = bool (*)(ProgramOptions&, const std::string& value, std::string& e
 struct OptionDef {
   const char* name;
   Apply apply;
+  bool takes_value = true;
 };
 
 const OptionDef OPTIONS[] = {
@@ -78,6 +79,7 @@ const OptionDef OPTIONS[] = {
        o.seed = n;
        return o.seed_given = true;
      }},
+    {"live", [](ProgramOptions& o, const std::string&, std::string&) { return o.live = true; }, false},
 };
 
 const OptionDef* find_option(const std::string& name) {
@@ -109,6 +111,14 @@ bool take_program_options(int argc, char** argv, ProgramOptions& options,
     const OptionDef* d = name.empty() ? nullptr : find_option(name);
     if (!d) {
       rest.push_back(argv[i]);
+      continue;
+    }
+    if (!d->takes_value) {
+      if (has_value) {
+        error = "--" + name + " takes no value";
+        return false;
+      }
+      if (!d->apply(options, value, error)) return false;
       continue;
     }
     if (!has_value) {
@@ -151,6 +161,9 @@ std::string program_usage() {
       "  --seed N              the seed of every random choice of mutate, blend and\n"
       "                        hill-climb, so that a run can be repeated (default: from\n"
       "                        the clock)\n"
+      "Edit screens:\n"
+      "  --live                start with live sending on: each change goes to the D10\n"
+      "                        as it is made (Alt+L switches it on an edit screen)\n"
       "\n"
       "Exit codes of the program: 0 done, 2 a fatal error (\"Run aborted\"), 3 the user\n"
       "chose to abort, 9, 99, 100, 101 no graphics driver or window; 65 the --import file\n"

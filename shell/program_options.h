@@ -1,7 +1,8 @@
 // The program's own command-line options, beside the platform's: the .syx modes
 // (--import, --export with --tones, --timbres and --on-duplicate) and the settings for a
 // real instrument (--device-id, --pace) and for the simulated one (--sim-device-id),
-// and the seed of exploration's random choices (--seed).
+// live sending on the edit screens (--live, which takes no value) and the seed of
+// exploration's random choices (--seed).
 // They are taken out of the command line first; what is left goes to the platform's
 // option parser, which reports anything it does not know.
 #pragma once
@@ -25,6 +26,7 @@ struct ProgramOptions {
   // Exploration: --seed makes every random choice of the run repeatable.
   uint64_t seed = 0;
   bool seed_given = false;
+  bool live = false;              // --live: the edit screens send each change as it is made
 };
 
 // Takes the program's options out of argv into `options`; `rest` is argv[0] and every

@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
     if (due > now || due == UINT64_MAX) std::this_thread::sleep_for(std::chrono::microseconds(wait));
   }
   link->close();
+  device.finish();   // what came in and is still on its way through the wire arrives
   if (!o.dump.empty() && !sim::dump_syx(device.d10, o.dump, error)) {
     std::fprintf(stderr, "d10sim: %s\n", error.c_str());
     return pc::EXIT_BAD_DUMP;

@@ -12,6 +12,8 @@ namespace pc {
 constexpr uint8_t ROLAND_ID = 0x41, D10_MODEL = 0x16, ROLAND_DATA_REQUEST = 0x11,
                   ROLAND_DATA_SET = 0x12;
 constexpr uint8_t D10_DEFAULT_DEVICE = 0x10;   // unit number 17
+// A byte on the MIDI wire: 10 bits at 31250 baud.
+constexpr unsigned MIDI_BYTE_US = 320;
 
 // The checksum of n bytes: (128 - sum mod 128) mod 128.
 uint8_t roland_checksum(const uint8_t* bytes, size_t n);

@@ -121,6 +121,13 @@ void Device::queue_out(uint8_t byte, uint64_t earliest) {
   out_.push_back({at, byte});
 }
 
+void Device::finish() {
+  for (; !in_.empty(); in_.pop_front()) {
+    handled_at_ = in_.front().at;
+    assembler_.feed(in_.front().byte);
+  }
+}
+
 bool Device::get(uint8_t& byte, uint64_t now_us) {
   advance(now_us);
   if (out_.empty() || out_.front().at > now_us) return false;

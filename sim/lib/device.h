@@ -36,7 +36,7 @@ struct DeviceOptions {
   uint8_t device_id = pc::D10_DEFAULT_DEVICE;   // the D10 answers only messages for it
 };
 
-constexpr unsigned BYTE_US = 320;
+constexpr unsigned BYTE_US = pc::MIDI_BYTE_US;
 constexpr unsigned SENSING_US = 300000;
 
 class Device {
@@ -47,6 +47,9 @@ class Device {
   bool get(uint8_t& byte, uint64_t now_us);   // the next byte for the computer, if due
   // When the next byte for the computer is due (UINT64_MAX: none is on its way).
   uint64_t next_due_us(uint64_t now_us);
+  // Every byte still on its way in arrives and is handled (the run ends: the wire
+  // delivers what was sent).
+  void finish();
 
   D10 d10;
   DeviceOptions options;

@@ -15,6 +15,7 @@ int64_t SimLink::next_byte_due_us() {
 }
 
 void SimLink::close() {
+  device.finish();
   if (dump_path.empty()) return;
   std::string path = dump_path;
   dump_path.clear();

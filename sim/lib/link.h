@@ -1,7 +1,7 @@
 // The simulated D10 in the same process: a MIDI link for the emulated MPU-401 whose
 // timing follows the machine's clock (pc::now_us, virtual in headless runs and tests).
 // It may start from a .syx file and write its memory to one when the link closes (at
-// the end of the run).
+// the end of the run); the bytes still on the wire then arrive first.
 #pragma once
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 // records read back, the trace's sent messages, and the script pieces that open an edit
 // screen, rename the sound, end the screen and answer the save question.
 #pragma once
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -10,6 +11,26 @@
 #include "support/support.h"
 
 namespace editruns {
+
+// A record of zeros with this name.
+template <class Rec>
+Rec named(const char* name) {
+  Rec r;
+  std::memset(&r, 0, sizeof r);
+  std::memcpy(r.NAME, name, 10);
+  return r;
+}
+
+// N bytes as the trace writes them: two hex digits each, one blank between.
+inline std::string hex(const uint8_t* p, size_t n) {
+  std::string s;
+  char buf[4];
+  for (size_t i = 0; i < n; ++i) {
+    std::snprintf(buf, sizeof buf, "%02X", p[i]);
+    s += (i ? " " : "") + std::string(buf);
+  }
+  return s;
+}
 
 template <class Rec>
 std::string bytes_of(const std::vector<Rec>& recs) {

@@ -27,14 +27,6 @@ namespace {
 using ptk::T_TIMBRE_RECORD;
 using ptk::T_TONE_RECORD;
 
-template <class Rec>
-Rec named(const char* name) {
-  Rec r;
-  std::memset(&r, 0, sizeof r);
-  std::memcpy(r.NAME, name, 10);
-  return r;
-}
-
 std::string click(int x, int y) {
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 10\n";
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "edit_runs.h"
 #include "store/records.h"
 #include "support/support.h"
 
@@ -46,15 +47,7 @@ std::string name_of(const uint8_t (&name)[10]) { return std::string(name, name +
 // The data bytes of a traced data set ("F0 41 10 16 12 a a a d... cs F7") as text.
 std::string data_of(const std::string& line) { return line.substr(24, line.size() - 24 - 6); }
 
-std::string hex(const uint8_t* p, size_t n) {
-  std::string s;
-  char buf[4];
-  for (size_t i = 0; i < n; ++i) {
-    std::snprintf(buf, sizeof buf, "%02X", p[i]);
-    s += (i ? " " : "") + std::string(buf);
-  }
-  return s;
-}
+using editruns::hex;
 
 std::string keys(const std::string& key, int n) {
   std::string s;

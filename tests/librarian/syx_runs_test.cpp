@@ -360,6 +360,8 @@ TEST(SyxOptions, BadValuesAndCombinationsAreABadCommandLine) {
       {"--on-duplicate skip", "--on-duplicate goes with --import"},
       {"--import", "--import needs a value"},
       {"--pace 5 --frobnicate", "unknown option --frobnicate"},
+      {"--live=on", "--live takes no value"},
+      {"--sim-wire=1", "--sim-wire takes no value"},
   };
   for (const auto& c : CASES) {
     auto r = run_patchkit_with(dir, c[0]);
@@ -370,4 +372,6 @@ TEST(SyxOptions, BadValuesAndCombinationsAreABadCommandLine) {
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_NE(help.out.find("  --import FILE.syx"), std::string::npos);
   EXPECT_NE(help.out.find("  --headless"), std::string::npos);
+  EXPECT_NE(help.out.find("  --live "), std::string::npos);
+  EXPECT_NE(help.out.find("  --sim-wire "), std::string::npos);
 }

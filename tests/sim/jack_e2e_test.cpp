@@ -2,7 +2,8 @@
 // inside scripts/test.d/40-jack-e2e, which starts a JACK server and d10sim, has a
 // headless PATCHKIT read the internal sounds into a fresh library (PATCHKIT_E2E_LIBRARY),
 // names the port in PATCHKIT_E2E_MIDI and then the dump d10sim wrote in
-// PATCHKIT_E2E_DUMP; under ctest they are skipped.
+// PATCHKIT_E2E_DUMP (and a tone edited live, the last of the library); under ctest they
+// are skipped.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -111,6 +112,19 @@ TEST(JackEndToEnd, DumpHoldsWhatWasWritten) {
   EXPECT_EQ(shown, "Read over JACK  by PATCHKIT     ");
   const sim::D10 fresh;
   for (int t = 0; t < 63; ++t) EXPECT_EQ(d10.memory.int_tone[t], fresh.memory.int_tone[t]);
+}
+
+TEST(JackEndToEnd, ALiveEditLeavesTheSavedToneInPartOne) {
+  const char* dump = env("PATCHKIT_E2E_DUMP");
+  const char* dir = env("PATCHKIT_E2E_LIBRARY");
+  if (!dump || !dir) GTEST_SKIP() << "needs the dump of d10sim and the library (scripts/test.d/40-jack-e2e)";
+  sim::D10 d10;
+  std::string error;
+  ASSERT_TRUE(sim::load_syx(d10, dump, error)) << error;
+  auto tones = records<ptk::T_TONE_RECORD>(std::string(dir) + "/PATCHKIT.TON");
+  ASSERT_EQ(tones.size(), 65u);   // the tone saved under its new name is the last
+  EXPECT_EQ(std::string(tones[64].NAME, tones[64].NAME + 10), "Live JACK ");
+  EXPECT_EQ(0, std::memcmp(d10.memory.temp_tone[0].data(), &tones[64], 246));
 }
 
 }  // namespace
