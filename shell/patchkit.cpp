@@ -20,6 +20,7 @@
 #include "screens/egamouse.h"
 #include "screens/ptkgraph.h"
 #include "screens/ptkgrapi.h"
+#include "shell/bank_transfer.h"
 #include "shell/host.h"
 #include "shell/patchkit.h"
 #include "shell/ptkinit.h"
@@ -131,8 +132,11 @@ int patchkit_main(int argc, char** argv) {
   ptk::PTKINT_SET_DEVICE_ID(program.device_id);
   ptk::PTKINT_SET_PACE(program.pace_ms);
   options.sim_device_id = program.sim_device_id;
+  if (program.sim_bulk_dump_after_s >= 0) options.sim_bulk_dump_after_ms = program.sim_bulk_dump_after_s * 1000;
   if (!program.import_file.empty() || !program.export_file.empty())
     ptk::PATCHKIT_SYX_MODE(program, options);
+  if (!program.send_file.empty() || !program.receive_file.empty())
+    ptk::PATCHKIT_BANK_MODE(program, options);
   ptk::start_host(options);
   ptk::open_midi(options);
   ptk::PATCHKIT_RUN();

@@ -11,6 +11,9 @@
 //   stall (cut after half its data with no F7: the wire goes quiet), overlong (300 data
 //   bytes more, with a checksum that fits them), noise (a note-on, a controller and a
 //   note-off before it, and one stray data byte in the middle of its data).
+// - A bulk dump (on request): at a given time the D10 sends its whole memory as the data
+//   sets of a dump (dump_messages), each one a reply of its own, so that real-time bytes
+//   and faults apply to each as to any reply.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -47,6 +50,8 @@ class Device {
   bool get(uint8_t& byte, uint64_t now_us);   // the next byte for the computer, if due
   // When the next byte for the computer is due (UINT64_MAX: none is on its way).
   uint64_t next_due_us(uint64_t now_us);
+  // The bulk dump starts at `at_us` (UINT64_MAX: none).
+  void schedule_bulk_dump(uint64_t at_us) { bulk_dump_at_ = at_us; }
 
   D10 d10;
   DeviceOptions options;
@@ -60,7 +65,7 @@ class Device {
   };
   void advance(uint64_t now_us);
   void on_message(const pc::MidiMessage& msg);
-  void send_reply(std::vector<Message> reply);
+  void send_reply(std::vector<Message> reply, uint64_t start);
   bool spoil();   // whether the fault applies to this reply
   void queue_out(uint8_t byte, uint64_t earliest);
 
@@ -69,6 +74,7 @@ class Device {
   uint64_t in_free_ = 0, out_free_ = 0;   // when each wire is next free
   uint64_t handled_at_ = 0;               // arrival time of the byte being handled
   uint64_t last_out_ = 0;                 // when the last byte went out
+  uint64_t bulk_dump_at_ = UINT64_MAX;
 };
 
 }  // namespace sim
