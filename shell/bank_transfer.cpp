@@ -46,6 +46,15 @@ void connect(const pc::MachineOptions& machine) {
   std::signal(SIGINT, on_interrupt);
 }
 
+// Whether two paths name the same file, whether or not it is there yet.
+bool names_same_file(const std::string& a, const std::string& b) {
+  auto where = [](const std::string& path) {
+    const pc::PathParts parts = pc::split_path(path);
+    return pc::resolved_path(parts.dir.empty() ? "." : parts.dir) + "/" + parts.name + parts.ext;
+  };
+  return pc::same_file(a, b) || where(a) == where(b);
+}
+
 std::string counted(uint32_t n, const char* what) { return std::to_string(n) + " " + what; }
 
 [[noreturn]] void send_file(const ProgramOptions& p, const pc::MachineOptions& machine) {
@@ -91,7 +100,7 @@ std::string receive_text(const ReceiveProgress& r) {
 
 [[noreturn]] void receive_file(const ProgramOptions& p, const pc::MachineOptions& machine) {
   for (const std::string& library_file : {SETTINGS.NAME_TONE.str(), SETTINGS.NAME_TIMBRE.str()})
-    if (pc::same_file(p.receive_file, library_file))
+    if (names_same_file(p.receive_file, library_file))
       fail(EXIT_EXPORT_WRITE, "--receive " + p.receive_file + ": that is a library file; nothing received");
   connect(machine);
   ProgressLine line(stderr, stderr_is_terminal());
