@@ -58,6 +58,9 @@ TransferEnd send_bank(const SendPlan& plan, unsigned pace_ms, const std::functio
   for (const Message& m : plan.data_sets) {
     if (stop()) return TransferEnd::STOPPED;
     if (PTKINT_SEND_MESSAGE(m.data(), m.size()) != PtkintResult::OK) return TransferEnd::NOT_READY;
+    // The interface takes the bytes at once; the wire carries them at its own speed.
+    const bool last = sent + 1 == total;
+    pc::DELAY(unsigned(wire_time_ms(m.size(), last ? 0 : 1, pace_ms)));
     ++sent;
     bytes_left -= m.size();
     tell();

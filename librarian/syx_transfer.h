@@ -5,8 +5,11 @@
 // of the unit number chosen (the checksum covers only the address and the data, so it
 // stays). Everything else in the file is not sent and is counted: other messages,
 // data sets cut short and those with a wrong checksum. The data sets go out through the
-// MIDI module, which keeps its pace between them; `stop` is asked before each one, so a
-// send stops between two data sets.
+// MIDI module; after each one the send waits the time the wire takes to carry it (an
+// interface takes the bytes at once and passes them on at 31250 baud) and then the
+// pace, so the instrument gets that long to store each data set before the next one
+// starts (the MIDI module's own pace is then 0). `stop` is asked before each data set,
+// so a send stops between two of them.
 //
 // Receiving (patchkit --receive): the bytes that come on the port are split into
 // messages; every whole D10 data set with a right checksum is kept as it came, the

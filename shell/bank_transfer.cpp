@@ -37,13 +37,11 @@ bool interrupted() { return g_interrupted != 0; }
 
 bool stderr_is_terminal() { return isatty(fileno(stderr)) == 1; }
 
-// The link of --midi (75 when the port cannot be opened), the interface in UART mode,
-// and Ctrl+C noted instead of ending the run.
+// The link of --midi (75 when the port cannot be opened) and the interface in UART mode.
 void connect(const pc::MachineOptions& machine) {
   start_windowless_host(machine);
   open_midi(machine);
   if (PTKINT_RESET_INTERFACE() != PtkintResult::OK) fail(EXIT_ABORTED, "the MIDI interface does not answer");
-  std::signal(SIGINT, on_interrupt);
 }
 
 // Whether two paths name the same file, whether or not it is there yet.
@@ -69,7 +67,7 @@ std::string counted(uint32_t n, const char* what) { return std::to_string(n) + "
     fail(EXIT_IMPORT_FILE, p.send_file + " holds no D10 data set" +
                                (broken ? " that is whole and has a right checksum" : "") + "; nothing sent");
   }
-  PTKINT_SET_PACE(p.pace_given ? p.pace_ms : SEND_PACE_MS);
+  PTKINT_SET_PACE(0);   // the send keeps the wire's time and the pace itself
   connect(machine);
   ProgressLine line(stderr, stderr_is_terminal());
   size_t sent = 0;
@@ -128,6 +126,7 @@ std::string receive_text(const ReceiveProgress& r) {
 
 void PATCHKIT_BANK_MODE(const ProgramOptions& program, pc::MachineOptions machine) {
   machine.headless = true;
+  std::signal(SIGINT, on_interrupt);   // Ctrl+C is noted, and the transfer ends at its next step
   if (!program.send_file.empty()) send_file(program, machine);
   receive_file(program, machine);
 }

@@ -100,7 +100,7 @@ const OptionDef* find_option(const std::string& name) {
 bool check_combination(const ProgramOptions& o, std::string& error) {
   const bool importing = !o.import_file.empty(), exporting = !o.export_file.empty();
   const int modes = importing + exporting + !o.send_file.empty() + !o.receive_file.empty();
-  if (modes > 1) error = "only one of --import, --export, --send and --receive can be given";
+  if (modes > 1) error = "--import, --export, --send and --receive cannot be given together";
   else if ((o.tones_given || o.timbres_given) && !exporting) error = "--tones and --timbres go with --export";
   else if (exporting && !o.tones_given && !o.timbres_given) error = "--export needs --tones or --timbres";
   else if (o.on_duplicate_given && !importing) error = "--on-duplicate goes with --import";

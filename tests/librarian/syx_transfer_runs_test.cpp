@@ -157,8 +157,8 @@ TEST(SyxTransfer, FailuresSayWhyWithTheirExitCodeAndWriteNoFile) {
 TEST(SyxTransfer, OptionsThatDoNotGoTogetherAreABadCommandLine) {
   const std::string dir = make_temp_dir("transfer-options");
   const char* const CASES[][2] = {
-      {"--send a.syx --receive b.syx", "only one of --import, --export, --send and --receive"},
-      {"--import a.syx --send b.syx", "only one of"},
+      {"--send a.syx --receive b.syx", "--import, --export, --send and --receive cannot be given together"},
+      {"--import a.syx --send b.syx", "cannot be given together"},
       {"--timeout 5", "--timeout goes with --receive"},
       {"--receive a.syx --timeout 0", "--timeout needs seconds, 1 to 3600, not \"0\""},
       {"--receive a.syx --timeout=soon", "--timeout needs seconds"},
@@ -201,7 +201,6 @@ struct TransferLoop : ::testing::Test {
 TEST_F(TransferLoop, ASendStopsBetweenTwoDataSetsAndKeepsItsPace) {
   const ptk::SendPlan plan = ptk::plan_send(dump_of(changed_d10()), 0x10);
   ASSERT_EQ(plan.data_sets.size(), 82u);
-  ptk::PTKINT_SET_PACE(40);
   bool stop = false;
   size_t sent = 0;
   const uint64_t start = pc::now_ms();
@@ -209,7 +208,9 @@ TEST_F(TransferLoop, ASendStopsBetweenTwoDataSetsAndKeepsItsPace) {
       plan, 40, [&] { return stop; }, [&](const ptk::SendProgress& p) { stop = p.sent == 5; }, sent);
   EXPECT_EQ(how, ptk::TransferEnd::STOPPED);
   EXPECT_EQ(sent, 5u);
-  EXPECT_GE(pc::now_ms() - start, 4u * 40);
+  size_t bytes = 0;
+  for (size_t k = 0; k < 5; ++k) bytes += plan.data_sets[k].size();
+  EXPECT_GE(pc::now_ms() - start, ptk::wire_time_ms(bytes, 5, 40));   // each on the wire, then the pace
   settle();
   EXPECT_EQ(d10->device.d10.counters.data_sets, 5);
   for (int part = 0; part < 4; ++part)   // data sets 2 to 5
