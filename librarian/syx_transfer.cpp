@@ -83,30 +83,29 @@ void ReceivedBank::message(const pc::MidiMessage& m) {
 
 TransferEnd receive_bank(ReceivedBank& bank, unsigned quiet_ms, const std::function<bool()>& stop,
                          const std::function<void(const ReceiveProgress&)>& progress) {
-  uint64_t last = pc::now_ms();
+  uint64_t last = pc::now_ms();   // of the last byte that came (or of the start)
   bool any = false;
+  TransferEnd end = TransferEnd::DONE;
   for (;;) {
-    TransferEnd end = TransferEnd::DONE;
     const uint64_t quiet = pc::now_ms() - last;
     if (stop()) end = TransferEnd::STOPPED;
     else if (bank.bytes().size() >= RECEIVE_LIMIT) end = TransferEnd::FULL;
-    else if (quiet < quiet_ms) {
-      progress({bank, any, quiet_ms - quiet});
-      uint8_t b = 0;
-      if (!GETDATA(b, unsigned(std::min<uint64_t>(RECEIVE_POLL_MS, quiet_ms - quiet)))) continue;
-      for (unsigned n = 1;; ++n) {
-        if (!real_time(b)) {
-          any = true;
-          last = pc::now_ms();
-        }
-        bank.feed(b);
-        if (n == BYTES_BEFORE_LOOKING_UP || !GETDATA(b, 0)) break;
+    if (end != TransferEnd::DONE || quiet >= quiet_ms) break;
+    progress({bank, any, quiet_ms - quiet});
+    uint8_t b = 0;
+    if (!GETDATA(b, unsigned(std::min<uint64_t>(RECEIVE_POLL_MS, quiet_ms - quiet)))) continue;
+    // Every byte that is waiting, up to a bound, before stop and progress are asked again.
+    for (unsigned n = 1;; ++n) {
+      if (!real_time(b)) {
+        any = true;
+        last = pc::now_ms();
       }
-      continue;
+      bank.feed(b);
+      if (n == BYTES_BEFORE_LOOKING_UP || !GETDATA(b, 0)) break;
     }
-    bank.finish();
-    return end;
   }
+  bank.finish();
+  return end;
 }
 
 namespace {
