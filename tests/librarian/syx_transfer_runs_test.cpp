@@ -107,6 +107,9 @@ TEST(SyxSend, LeavesTheSimulatorsDumpHoldingTheFileForTheUnitChosen) {
             "  not sent: 2 messages that are not D10 data sets\n");
   expect_has(r.err, "Sending bank.syx: 0 of 82 data sets, 0:10 left");   // 19716 bytes and 81 pauses of 40 ms
   expect_has(r.err, "Sending bank.syx: 82 of 82 data sets, 0:00 left");
+  r = run_patchkit_with(dir, "--send bank.syx --pace 0");   // the wire's time alone
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  expect_has(r.err, "Sending bank.syx: 0 of 82 data sets, 0:07 left");
 }
 
 TEST(SyxTransfer, FailuresSayWhyWithTheirExitCodeAndWriteNoFile) {
