@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "device/ptkint.h"
+#include "librarian/syx_sounds.h"
 #include "librarian/syx_transfer.h"
 #include "platform/byte_file.h"
 #include "platform/exit_codes.h"
@@ -18,8 +19,6 @@
 namespace ptk {
 
 namespace {
-constexpr size_t MAX_SEND_BYTES = size_t(256) << 20;   // far beyond any bank
-
 volatile std::sig_atomic_t g_interrupted = 0;
 void on_interrupt(int) { g_interrupted = 1; }
 bool interrupted() { return g_interrupted != 0; }
@@ -58,7 +57,7 @@ std::string counted(uint32_t n, const char* what) { return std::to_string(n) + "
 [[noreturn]] void send_file(const ProgramOptions& p, const pc::MachineOptions& machine) {
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!pc::read_byte_file(p.send_file, bytes, error, MAX_SEND_BYTES)) fail(EXIT_IMPORT_FILE, error + "; nothing sent");
+  if (!pc::read_byte_file(p.send_file, bytes, error, SYX_FILE_LIMIT)) fail(EXIT_IMPORT_FILE, error + "; nothing sent");
   const SendPlan plan = plan_send(bytes, p.device_id);
   const std::string skipped = send_skipped_text(plan);
   if (plan.data_sets.empty()) {
