@@ -61,18 +61,21 @@ void PTKINT_CHECK(T_BUFFER& BUFFER, uint8_t START, uint8_t XEND, uint8_t POS) {
   if (POS < 255) BUFFER[POS + 1] = F7;
 }
 
-PtkintResult PTKINT_SEND_DATA(T_BUFFER DATA) {
-  const bool data_set = DATA[0] == F0 && DATA[4] == DATA_SET;
+PtkintResult PTKINT_SEND_MESSAGE(const uint8_t* MSG, size_t N) {
+  const bool data_set = N > 4 && MSG[0] == F0 && MSG[4] == DATA_SET;
   if (data_set) keep_pace();
-  for (uint8_t b : DATA) {
-    if (!PUTDATA(b)) return PtkintResult::NOT_READY;
-    if (b == F7) break;
-  }
+  for (size_t i = 0; i < N; ++i)
+    if (!PUTDATA(MSG[i])) return PtkintResult::NOT_READY;
   if (data_set) {
     g_data_set_sent = true;
     g_data_set_end_us = pc::now_us();
   }
   return PtkintResult::OK;
+}
+
+PtkintResult PTKINT_SEND_DATA(T_BUFFER DATA) {
+  const auto end = std::find(DATA.begin(), DATA.end(), F7);
+  return PTKINT_SEND_MESSAGE(DATA.data(), size_t(end - DATA.begin()) + (end == DATA.end() ? 0 : 1));
 }
 
 PtkintResult PTKINT_GET_DATA(T_BUFFER& DATA) {

@@ -21,6 +21,7 @@
 // record it was given untouched, so nothing of a failed read is ever taken for a sound.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -68,7 +69,9 @@ void PTKINT_END();    // unmasks IRQ 2
 
 // Exclusive messages.
 void PTKINT_CHECK(T_BUFFER& BUFFER, uint8_t START, uint8_t XEND, uint8_t POS);
-PtkintResult PTKINT_SEND_DATA(T_BUFFER DATA);
+PtkintResult PTKINT_SEND_DATA(T_BUFFER DATA);   // up to its F7
+// A whole message of any length as it is; a data set keeps the pace as above.
+PtkintResult PTKINT_SEND_MESSAGE(const uint8_t* MSG, size_t N);
 PtkintResult PTKINT_GET_DATA(T_BUFFER& DATA);
 // The reply in BUFFER against the request for SIZE bytes at ADDR.
 PtkintResult PTKINT_CHECK_REPLY(const T_BUFFER& BUFFER, const T_ADDR& ADDR, const T_ADDR& SIZE);

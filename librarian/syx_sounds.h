@@ -18,6 +18,9 @@
 
 namespace ptk {
 
+// The largest .syx file the modes read (--import, --send): far beyond any bank.
+constexpr size_t SYX_FILE_LIMIT = size_t(256) << 20;
+
 enum class SyxArea : uint8_t { TEMP_TIMBRE, TEMP_TONE, INT_TIMBRE, INT_TONE };
 
 struct SyxSound {

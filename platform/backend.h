@@ -34,6 +34,9 @@ bool has_backend();
 // A backend with a virtual clock and no input at all, the default until another is set.
 // Tests that drive modules directly use it; key waits then find nothing and end the run.
 std::unique_ptr<Backend> make_null_backend();
+// No input, the real clock, and waits that sleep: for runs without a window that talk
+// to a device outside the program in real time.
+std::unique_ptr<Backend> make_realtime_backend();
 void advance_virtual_clock(uint64_t ms);   // for backends with a virtual clock
 uint64_t virtual_clock_ms();               // the virtual clock those backends share
 

@@ -7,16 +7,19 @@ namespace ptk {
 
 constexpr int EXIT_OK = 0;                   // Exit, or the window closed
 constexpr int EXIT_ABORTED = 2;              // a fatal error: "Run aborted"
-constexpr int EXIT_USER_ABORT = 3;           // the user chose to abort the run
+constexpr int EXIT_USER_ABORT = 3;           // the user chose to abort the run (also Ctrl+C
+                                             // in --send or --receive)
 constexpr int EXIT_NO_DRIVER = 9;            // the graphics driver cannot be registered
 constexpr int EXIT_PICK_WINDOW = 99;         // a pick list or a command's window cannot be opened
 constexpr int EXIT_ERROR_ANSWER_BOX = 100;   // the error window's answer box cannot be opened
 constexpr int EXIT_WINDOW = 101;             // a window cannot be made or shown
-constexpr int EXIT_IMPORT_FILE = 65;         // the --import file cannot be read or holds no D10 data set
+constexpr int EXIT_IMPORT_FILE = 65;         // the --import or --send file cannot be read or
+                                             // holds no D10 data set
 constexpr int EXIT_EXPORT_REFUSED = 67;      // --export refused: a name not in the library, more
                                              // sounds than fit, no free tone memory, or no library
-constexpr int EXIT_EXPORT_WRITE = 68;        // the --export file cannot be written
+constexpr int EXIT_EXPORT_WRITE = 68;        // the --export or --receive file cannot be written
 constexpr int EXIT_LIBRARY_IN_USE = 76;      // another program has the library's directory locked
+constexpr int EXIT_RECEIVED_NOTHING = 79;    // --receive got no whole D10 data set: no file written
 
 }  // namespace ptk
 

@@ -38,6 +38,7 @@ struct MachineOptions {
   std::string midi_trace, sim_load, sim_dump, sim_fault;
   bool sim_wire = false;         // the simulated D10 sends and takes bytes at 31250 baud
   uint8_t sim_device_id = 0x10;  // the simulated D10's device byte (the program sets it)
+  int64_t sim_bulk_dump_after_ms = -1;   // its bulk dump this long after the start (-1: none; the program sets it)
 };
 
 // Parses the command line (argv[0] is the program). Options take their value as the next

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/backend.h"
 #include "platform/backends/headless.h"
 #include "platform/backends/sdl_backend.h"
 #include "platform/halt.h"
@@ -23,6 +24,12 @@ void start_host(const pc::MachineOptions& o) {
                      "cannot open a window: " + error + " (--headless runs without one)");
   }
   pc::start_machine(o, std::move(b));
+}
+
+bool simulated_midi(const pc::MachineOptions& o) { return o.midi_port.empty() || o.midi_port == "sim"; }
+
+void start_windowless_host(const pc::MachineOptions& o) {
+  pc::start_machine(o, simulated_midi(o) ? pc::make_null_backend() : pc::make_realtime_backend());
 }
 
 using namespace pc;
@@ -57,7 +64,7 @@ bool try_open_midi(const MachineOptions& o, std::string& error, int& code) {
   std::shared_ptr<MidiLink> link;
   std::shared_ptr<sim::SimLink> simulated;
   std::shared_ptr<TraceLink> trace;
-  if (o.midi_port.empty() || o.midi_port == "sim") {
+  if (simulated_midi(o)) {
     sim::LinkSetup setup;
     if (!o.sim_fault.empty() && !sim::parse_fault(o.sim_fault, setup.device.fault))
       return fail(error, code,
@@ -68,6 +75,7 @@ bool try_open_midi(const MachineOptions& o, std::string& error, int& code) {
     setup.device.wire_speed = o.sim_wire;
     setup.load = o.sim_load;
     setup.dump = o.sim_dump;
+    setup.bulk_dump_after_ms = o.sim_bulk_dump_after_ms;
     std::string why;
     link = simulated = sim::make_link(setup, why);
     if (!link) return fail(error, code, "--sim-load " + why, EXIT_BAD_SIM_LOAD);

@@ -25,7 +25,16 @@ namespace ptk {
 // --script, or a window (one that cannot open ends the run with 69).
 void start_host(const pc::MachineOptions& options);
 
-// Sets the MIDI link from --midi, --midi-trace, --sim-load, --sim-dump and --sim-fault;
+// For the modes without a window that talk to the D10: no input, and the machine's
+// clock is the real one against a real MIDI port, the virtual one (its waits take no
+// time) against the simulated D10 in the program.
+void start_windowless_host(const pc::MachineOptions& options);
+
+// Whether --midi chooses the simulated D10 in the program.
+bool simulated_midi(const pc::MachineOptions& options);
+
+// Sets the MIDI link from --midi, --midi-trace, --sim-load, --sim-dump, --sim-fault and
+// --sim-bulk-dump-after;
 // on failure tells why on stderr and ends the run with one of the codes above.
 void open_midi(const pc::MachineOptions& options);
 

@@ -24,6 +24,7 @@
 #include "screens/egamouse.h"
 #include "screens/ptkgraph.h"
 #include "screens/ptkgrapi.h"
+#include "shell/bank_transfer.h"
 #include "shell/host.h"
 #include "shell/patchkit.h"
 #include "shell/ptkinit.h"
@@ -144,8 +145,11 @@ int patchkit_main(int argc, char** argv) {
   ptk::EXPLORE_SEED(program.seed_given ? program.seed : clock_seed());
   ptk::LIVE_SENDING = program.live;
   options.sim_device_id = program.sim_device_id;
+  if (program.sim_bulk_dump_after_s >= 0) options.sim_bulk_dump_after_ms = program.sim_bulk_dump_after_s * 1000;
   if (!program.import_file.empty() || !program.export_file.empty())
     ptk::PATCHKIT_SYX_MODE(program, options);
+  if (!program.send_file.empty() || !program.receive_file.empty())
+    ptk::PATCHKIT_BANK_MODE(program, options);
   ptk::start_host(options);
   ptk::open_midi(options);
   ptk::PATCHKIT_RUN();

@@ -7,6 +7,7 @@ namespace ptk {
 
 namespace {
 constexpr unsigned MAX_PACE_MS = 10000;
+constexpr long MAX_WAIT_S = 3600;
 
 bool number(const std::string& v, long lo, long hi, long& n) {
   auto r = std::from_chars(v.data(), v.data() + v.size(), n);
@@ -21,6 +22,13 @@ bool unit_number(const std::string& name, const std::string& v, uint8_t& device,
   }
   device = uint8_t(n - 1);
   return true;
+}
+
+bool seconds(const std::string& name, const std::string& v, long lo, long& n, std::string& error) {
+  if (number(v, lo, MAX_WAIT_S, n)) return true;
+  error = "--" + name + " needs seconds, " + std::to_string(lo) + " to " + std::to_string(MAX_WAIT_S) +
+          ", not \"" + v + "\"";
+  return false;
 }
 
 using Apply = bool (*)(ProgramOptions&, const std::string& value, std::string& error);
@@ -53,6 +61,20 @@ const OptionDef OPTIONS[] = {
        error = "--on-duplicate needs skip, replace or rename, not \"" + v + "\"";
        return false;
      }},
+    {"send", [](ProgramOptions& o, const std::string& v, std::string&) { o.send_file = v; return true; }},
+    {"receive", [](ProgramOptions& o, const std::string& v, std::string&) { o.receive_file = v; return true; }},
+    {"timeout", [](ProgramOptions& o, const std::string& v, std::string& error) {
+       long n = 0;
+       if (!seconds("timeout", v, 1, n, error)) return false;
+       o.timeout_s = unsigned(n);
+       return o.timeout_given = true;
+     }},
+    {"sim-bulk-dump-after", [](ProgramOptions& o, const std::string& v, std::string& error) {
+       long n = 0;
+       if (!seconds("sim-bulk-dump-after", v, 0, n, error)) return false;
+       o.sim_bulk_dump_after_s = n;
+       return true;
+     }},
     {"device-id", [](ProgramOptions& o, const std::string& v, std::string& error) {
        return unit_number("device-id", v, o.device_id, error);
      }},
@@ -66,7 +88,7 @@ const OptionDef OPTIONS[] = {
          return false;
        }
        o.pace_ms = unsigned(n);
-       return true;
+       return o.pace_given = true;
      }},
     // Exploration.
     {"seed", [](ProgramOptions& o, const std::string& v, std::string& error) {
@@ -90,10 +112,12 @@ const OptionDef* find_option(const std::string& name) {
 
 bool check_combination(const ProgramOptions& o, std::string& error) {
   const bool importing = !o.import_file.empty(), exporting = !o.export_file.empty();
-  if (importing && exporting) error = "--import and --export cannot be given together";
+  const int modes = importing + exporting + !o.send_file.empty() + !o.receive_file.empty();
+  if (modes > 1) error = "--import, --export, --send and --receive cannot be given together";
   else if ((o.tones_given || o.timbres_given) && !exporting) error = "--tones and --timbres go with --export";
   else if (exporting && !o.tones_given && !o.timbres_given) error = "--export needs --tones or --timbres";
   else if (o.on_duplicate_given && !importing) error = "--on-duplicate goes with --import";
+  else if (o.timeout_given && o.receive_file.empty()) error = "--timeout goes with --receive";
   return error.empty();
 }
 }  // namespace
@@ -152,10 +176,22 @@ std::string program_usage() {
       "  --timbres NAME,...    into timbre memories A- 1 ... B-64 (at most 128; all);\n"
       "                        a timbre's library tone goes into the next free tone memory\n"
       "\n"
+      "Banks to and from the instrument (no window; the MIDI port of --midi):\n"
+      "  --send FILE.syx       send the D10 data sets of FILE into the D10's memory, in\n"
+      "                        order, for the unit number of --device-id; Ctrl+C stops\n"
+      "                        between two data sets\n"
+      "  --receive FILE.syx    wait for a bulk dump started on the D10 and write its\n"
+      "                        whole data sets into FILE\n"
+      "  --timeout S           --receive ends S seconds after the last byte, or after\n"
+      "                        the start when none came (default " + std::to_string(RECEIVE_QUIET_S) + ")\n"
+      "\n"
       "The instrument:\n"
       "  --device-id N         the D10's unit number, 17 to 32 (default 17)\n"
-      "  --pace MS             at least MS milliseconds between data sets sent (default 0)\n"
+      "  --pace MS             at least MS milliseconds between data sets sent (default\n"
+      "                        0; " + std::to_string(SEND_PACE_MS) + " for --send)\n"
       "  --sim-device-id N     the simulated D10's unit number (default 17)\n"
+      "  --sim-bulk-dump-after S  the simulated D10 sends its whole memory as data sets\n"
+      "                        S seconds after the start\n"
       "\n"
       "Exploration:\n"
       "  --seed N              the seed of every random choice of mutate, blend and\n"
@@ -169,7 +205,9 @@ std::string program_usage() {
       "chose to abort, 9, 99, 100, 101 no graphics driver or window; 65 the --import file\n"
       "cannot be read or holds no D10 data set, 67 --export refused (a name not in the\n"
       "library, more sounds than fit, no free tone memory, no library), 68 the --export\n"
-      "file cannot be written, 76 the library is in use by another program.\n";
+      "or --receive file cannot be written, 76 the library is in use by another program,\n"
+      "79 --receive got no whole D10 data set (nothing written); 65 also for a --send\n"
+      "file, 3 also for a --send or --receive stopped by Ctrl+C.\n";
 }
 
 }  // namespace ptk

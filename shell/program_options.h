@@ -1,8 +1,9 @@
 // The program's own command-line options, beside the platform's: the .syx modes
-// (--import, --export with --tones, --timbres and --on-duplicate) and the settings for a
-// real instrument (--device-id, --pace) and for the simulated one (--sim-device-id),
-// live sending on the edit screens (--live, which takes no value) and the seed of
-// exploration's random choices (--seed).
+// (--import, --export with --tones, --timbres and --on-duplicate), the bank transfers
+// with the instrument (--send, --receive with --timeout), the settings for a real
+// instrument (--device-id, --pace) and for the simulated one (--sim-device-id,
+// --sim-bulk-dump-after), live sending on the edit screens (--live, which takes no
+// value) and the seed of exploration's random choices (--seed).
 // They are taken out of the command line first; what is left goes to the platform's
 // option parser, which reports anything it does not know.
 #pragma once
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "librarian/syx_import.h"
+#include "librarian/syx_transfer.h"
 
 namespace ptk {
 
@@ -20,13 +22,18 @@ struct ProgramOptions {
   bool tones_given = false, timbres_given = false;
   OnDuplicate on_duplicate = OnDuplicate::SKIP;
   bool on_duplicate_given = false;
+  std::string send_file, receive_file;
+  unsigned timeout_s = RECEIVE_QUIET_S;
+  bool timeout_given = false;
   uint8_t device_id = 0x10;       // the device byte: unit number - 1
   unsigned pace_ms = 0;
+  bool pace_given = false;
   uint8_t sim_device_id = 0x10;
   // Exploration: --seed makes every random choice of the run repeatable.
   uint64_t seed = 0;
   bool seed_given = false;
   bool live = false;              // --live: the edit screens send each change as it is made
+  int64_t sim_bulk_dump_after_s = -1;   // -1: the simulated D10 sends no bulk dump
 };
 
 // Takes the program's options out of argv into `options`; `rest` is argv[0] and every

@@ -17,8 +17,6 @@
 namespace ptk {
 
 namespace {
-constexpr size_t MAX_SYX_BYTES = size_t(256) << 20;   // far beyond any bank
-
 [[noreturn]] void fail(int code, const std::string& message) {
   std::fprintf(stderr, "patchkit: %s\n", message.c_str());
   pc::halt(code);
@@ -50,7 +48,7 @@ void open_library(bool build) {
 [[noreturn]] void import_file(const ProgramOptions& p) {
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!pc::read_byte_file(p.import_file, bytes, error, MAX_SYX_BYTES)) fail(EXIT_IMPORT_FILE, error);
+  if (!pc::read_byte_file(p.import_file, bytes, error, SYX_FILE_LIMIT)) fail(EXIT_IMPORT_FILE, error);
   open_library(true);
   const ImportSummary s = PTKLIB_IMPORT_SYX(bytes, p.on_duplicate);
   std::fputs(import_summary_text(p.import_file, s).c_str(), stdout);

@@ -1,7 +1,9 @@
 // d10sim: the simulated D10 on a real MIDI system. It opens a virtual input port
 // ("NAME in") and output port ("NAME out") through ALSA or JACK, answers data requests
 // and applies data sets there exactly as PATCHKIT's in-process simulator does, and ends
-// on SIGINT or SIGTERM (writing its memory to the --dump file first).
+// on SIGINT or SIGTERM (writing its memory to the --dump file first). With
+// --bulk-dump-after it sends its whole memory as data sets, as a bulk dump started on
+// the instrument's front panel does, that many seconds after its ports are open.
 // Exit codes: 0 after a signal, 64 for a bad command line, 66 for an unusable --load
 // file (unreadable, not a regular file, over 4 MiB, or not D10 data sets), 69 when the
 // ports cannot be opened, 73 when the dump cannot be written.
@@ -38,6 +40,7 @@ const char* USAGE =
     "  --load FILE.syx     start from the memory in FILE (data set messages; a\n"
     "                      regular file of at most 4 MiB)\n"
     "  --dump FILE.syx     write the memory to FILE when ending\n"
+    "  --bulk-dump-after S send the whole memory as data sets S seconds after start\n"
     "  --verbose           tell every request, data set and display text on stdout\n"
     "  --help              this text\n"
     "Exit codes: 0 after a signal, 64 a bad command line, 66 an unusable --load file,\n"
@@ -46,6 +49,7 @@ const char* USAGE =
 struct Options {
   std::string system, name = "d10sim", load, dump;
   sim::DeviceOptions device;
+  long bulk_dump_after_s = -1;
   bool verbose = false, help = false;
 };
 
@@ -108,6 +112,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.load)) return false;
     } else if (a == "--dump") {
       if (!value(o.dump)) return false;
+    } else if (a == "--bulk-dump-after") {
+      if (!number(o.bulk_dump_after_s)) return false;
     } else {
       error = "unknown option: " + a;
       return false;
@@ -158,6 +164,7 @@ int main(int argc, char** argv) {
               o.name.c_str(), o.device.fault == sim::Fault::none ? "" : ", fault ",
               o.device.fault == sim::Fault::none ? "" : sim::fault_name(o.device.fault));
   std::fflush(stdout);
+  if (o.bulk_dump_after_s >= 0) device.schedule_bulk_dump(now_us() + uint64_t(o.bulk_dump_after_s) * 1000000);
 
   auto display = device.d10.memory.display;
   while (!g_stop) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "sim/lib/syx.h"
+
 namespace sim {
 
 namespace {
@@ -82,13 +84,18 @@ void Device::advance(uint64_t now_us) {
     handled_at_ = t.at;
     assembler_.feed(t.byte);
   }
+  if (bulk_dump_at_ <= now_us) {
+    const uint64_t start = bulk_dump_at_;
+    bulk_dump_at_ = std::numeric_limits<uint64_t>::max();
+    for (Message& m : dump_messages(d10)) send_reply({std::move(m)}, start);
+  }
   if (options.realtime && out_.empty() && last_out_ + SENSING_US <= now_us)
     queue_out(0xFE, now_us);
 }
 
 void Device::on_message(const pc::MidiMessage& msg) {
   std::vector<Message> reply = d10.handle(msg);
-  if (!reply.empty()) send_reply(std::move(reply));
+  if (!reply.empty()) send_reply(std::move(reply), handled_at_ + options.reply_delay_us);
 }
 
 bool Device::spoil() {
@@ -97,13 +104,12 @@ bool Device::spoil() {
   return true;
 }
 
-void Device::send_reply(std::vector<Message> reply) {
+void Device::send_reply(std::vector<Message> reply, uint64_t start) {
   ++replies;
   if (spoil()) {
     ++spoiled;
     reply = apply_fault(options.fault, std::move(reply));
   }
-  const uint64_t start = handled_at_ + options.reply_delay_us;
   if (options.realtime && !reply.empty()) queue_out(0xFE, start);
   int n = 0;
   for (const Message& m : reply)
@@ -141,6 +147,7 @@ uint64_t Device::next_due_us(uint64_t now_us) {
   advance(now_us);
   if (!out_.empty()) return out_.front().at;
   if (!in_.empty()) return in_.front().at;   // an answer may follow when it has come in
+  if (bulk_dump_at_ != std::numeric_limits<uint64_t>::max()) return bulk_dump_at_;
   return std::numeric_limits<uint64_t>::max();
 }
 

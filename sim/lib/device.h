@@ -11,6 +11,9 @@
 //   stall (cut after half its data with no F7: the wire goes quiet), overlong (300 data
 //   bytes more, with a checksum that fits them), noise (a note-on, a controller and a
 //   note-off before it, and one stray data byte in the middle of its data).
+// - A bulk dump (on request): at a given time the D10 sends its whole memory as the data
+//   sets of a dump (dump_messages), each one a reply of its own, so that real-time bytes
+//   and faults apply to each as to any reply.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -50,6 +53,8 @@ class Device {
   // Every byte still on its way in arrives and is handled (the run ends: the wire
   // delivers what was sent).
   void finish();
+  // The bulk dump starts at `at_us` (UINT64_MAX: none).
+  void schedule_bulk_dump(uint64_t at_us) { bulk_dump_at_ = at_us; }
 
   D10 d10;
   DeviceOptions options;
@@ -63,7 +68,7 @@ class Device {
   };
   void advance(uint64_t now_us);
   void on_message(const pc::MidiMessage& msg);
-  void send_reply(std::vector<Message> reply);
+  void send_reply(std::vector<Message> reply, uint64_t start);
   bool spoil();   // whether the fault applies to this reply
   void queue_out(uint8_t byte, uint64_t earliest);
 
@@ -72,6 +77,7 @@ class Device {
   uint64_t in_free_ = 0, out_free_ = 0;   // when each wire is next free
   uint64_t handled_at_ = 0;               // arrival time of the byte being handled
   uint64_t last_out_ = 0;                 // when the last byte went out
+  uint64_t bulk_dump_at_ = UINT64_MAX;
 };
 
 }  // namespace sim

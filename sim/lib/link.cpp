@@ -26,6 +26,8 @@ std::shared_ptr<SimLink> make_link(const LinkSetup& setup, std::string& error) {
   auto link = std::make_shared<SimLink>(setup.device);
   if (!setup.load.empty() && !load_syx(link->device.d10, setup.load, error)) return nullptr;
   link->dump_path = setup.dump;
+  if (setup.bulk_dump_after_ms >= 0)
+    link->device.schedule_bulk_dump(pc::now_us() + uint64_t(setup.bulk_dump_after_ms) * 1000);
   return link;
 }
 

@@ -192,6 +192,28 @@ TEST(Wire, BytesTake320MicrosecondsEachWay) {
   EXPECT_EQ(d.next_due_us(200000), UINT64_MAX);
 }
 
+TEST(Wire, ABulkDumpIsTheWholeMemoryAsDataSetsEachSpoiledByTheFault) {
+  sim::DeviceOptions o;
+  o.wire_speed = true;
+  o.fault = sim::Fault::bad_checksum;
+  sim::Device d(o);
+  d.schedule_bulk_dump(50000);
+  uint8_t b;
+  EXPECT_FALSE(d.get(b, 49999));
+  EXPECT_EQ(d.next_due_us(0), 50000u);
+  Message got;
+  for (uint64_t t = 50000; t <= 50000 + 20000 * 320; t += 320)
+    while (d.get(b, t)) got.push_back(b);
+  Message want;
+  for (Message m : sim::dump_messages(sim::D10())) {
+    m[m.size() - 2] = (m[m.size() - 2] + 1) & 0x7F;
+    want.insert(want.end(), m.begin(), m.end());
+  }
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(d.spoiled, 82);
+  EXPECT_EQ(d.next_due_us(60000000), UINT64_MAX);   // once
+}
+
 TEST(Wire, WithoutWireSpeedTheAnswerIsThereAtOnce) {
   sim::Device d;
   auto out = exchange(d, sim::data_request(sim::INT_TIMBRE_BASE, 8), 500, 500);

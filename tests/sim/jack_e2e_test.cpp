@@ -2,10 +2,11 @@
 // inside scripts/test.d/40-jack-e2e, which starts a JACK server and d10sim, has a
 // headless PATCHKIT read the internal sounds into a fresh library (PATCHKIT_E2E_LIBRARY),
 // names the port in PATCHKIT_E2E_MIDI and then the dump d10sim wrote in
-// PATCHKIT_E2E_DUMP (and a tone edited live, the last of the library); under ctest they
-// are skipped.
+// PATCHKIT_E2E_DUMP (and a tone edited live, the last of the library), and has a bank
+// written for patchkit --send to PATCHKIT_E2E_BANK; under ctest they are skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -125,6 +126,20 @@ TEST(JackEndToEnd, ALiveEditLeavesTheSavedToneInPartOne) {
   ASSERT_EQ(tones.size(), 65u);   // the tone saved under its new name is the last
   EXPECT_EQ(std::string(tones[64].NAME, tones[64].NAME + 10), "Live JACK ");
   EXPECT_EQ(0, std::memcmp(d10.memory.temp_tone[0].data(), &tones[64], 246));
+}
+
+// The memory of a D10 whose internal tones and timbres are in reverse order and whose
+// display says so, as a dump: patchkit --send plays it into d10sim, whose own dump at
+// its end must then be this file, byte for byte.
+TEST(JackEndToEnd, WritesABankToSend) {
+  const char* path = env("PATCHKIT_E2E_BANK");
+  if (!path) GTEST_SKIP() << "writes the bank scripts/test.d/40-jack-e2e sends";
+  sim::D10 d10;
+  std::reverse(d10.memory.int_tone.begin(), d10.memory.int_tone.end());
+  std::reverse(d10.memory.int_timbre.begin(), d10.memory.int_timbre.end());
+  std::copy_n("Sent over JACK  by PATCHKIT     ", sim::DISPLAY_BYTES, d10.memory.display.begin());
+  std::string error;
+  ASSERT_TRUE(sim::dump_syx(d10, path, error)) << error;
 }
 
 }  // namespace
