@@ -2,10 +2,10 @@
 // comes onto the keys. It writes the working tone (or timbre) into part 1's temporary
 // area, then plays notes on MIDI channel 1 while the left button is held, one note at a
 // time: sliding onto another key ends the note before the next starts, letting go of
-// the button ends it, and so do leaving the keys upwards, the right button and F1 (which
-// shows the keyboard's help). The routine returns when the pointer leaves the keys
-// upwards or the right button is down, or after a key of the edit screen's history,
-// with no note sounding.
+// the button ends it, and so do leaving the keys upwards, the right button, closing the
+// window and F1 (which shows the keyboard's help). The routine returns when the pointer
+// leaves the keys upwards, the right button is down or the window was closed, or after
+// a key of the edit screen's history, with no note sounding.
 //
 // The notes' velocity is the setting VELOCITY, at most 127 on the wire; while it is 0
 // no note-on is sent (the D10 would play nothing), the note-offs still are. A note
@@ -16,6 +16,7 @@
 #include "dialogs/graph_state.h"
 #include "editors/ptkedit.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/kit/window.h"
 #include "screens/edit_keys.h"
 #include "screens/egamouse.h"
@@ -103,7 +104,7 @@ void PTKEDIT_KEYS(P_MOUSE_2) {
     if (!ok) break;
     uint16_t x = 0, y = 0;
     const uint16_t stat = MOUSEPOSITION(x, y);
-    if (y < 319 || (stat & BUTTON::RIGHT)) {
+    if (y < 319 || (stat & BUTTON::RIGHT) || pc::close_requested()) {
       note_off();
       break;
     }

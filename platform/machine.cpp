@@ -164,11 +164,31 @@ std::string platform_usage() {
 
 void set_quit_handler(std::function<void()> handler) { g_quit_handler = std::move(handler); }
 
-void request_quit() {
-  if (g_quitting) return;
+namespace {
+int g_close_holds = 0;
+bool g_close_requested = false;
+
+[[noreturn]] void end_closed_run() {
   g_quitting = true;
   if (g_quit_handler) g_quit_handler();
-  halt(0);
+  halt(EXIT_WINDOW_CLOSED);
+}
+}  // namespace
+
+void request_quit() {
+  if (g_quitting) return;
+  g_close_requested = true;
+  if (g_close_holds == 0) end_closed_run();
+}
+
+bool close_requested() { return g_close_requested; }
+
+void cancel_close_request() { g_close_requested = false; }
+
+CloseHold::CloseHold() { ++g_close_holds; }
+
+CloseHold::~CloseHold() {
+  if (--g_close_holds == 0 && g_close_requested && !g_quitting) end_closed_run();
 }
 
 void fail_start(int code, const std::string& message) {
