@@ -23,6 +23,13 @@
 
 namespace pc {
 
+// The window's pointer: the system's own pointer over the picture (seamless), or the
+// system's pointer captured while the window has focus, its motion becoming mickeys.
+enum class MouseMode { seamless, capture };
+// The shape of the picture in the window: that of the monitors of the time (4:3), or
+// square pixels (640:350).
+enum class Aspect { monitor, square };
+
 struct MachineOptions {
   bool headless = false;
   std::string script;            // headless: the script file; empty: no input at all
@@ -30,6 +37,8 @@ struct MachineOptions {
   bool no_mouse = false;
   int scale = 2;                 // window: picture pixels are scale x scale screen pixels
   bool fullscreen = false;
+  MouseMode mouse = MouseMode::seamless;
+  Aspect aspect = Aspect::monitor;
   std::string exit_screen;       // the text page is written here when the run ends
   bool help = false;             // --help: the caller prints platform_usage() and exits 0
   bool version = false;          // --version: the caller prints its version and exits 0

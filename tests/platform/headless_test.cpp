@@ -376,7 +376,7 @@ void start_dummy_window(const std::string& exit_screen) {
   o.exit_screen = exit_screen;
   o.scale = 1;
   std::string error;
-  auto window = pc::make_sdl_backend(o.scale, o.fullscreen, error);
+  auto window = pc::make_sdl_backend(o, error);
   if (!window) pc::halt(1);
   pc::start_machine(o, std::move(window));
   fresh_text_screen();
