@@ -112,8 +112,16 @@ class SdlBackend : public Backend {
   // next wait does that first thing.
   void poll_input() override {
     if (!open_) return;
-    if (!just_looked()) pump();
+    pressed_since_poll_ = 0;
+    if (released_late_) {   // a click shorter than a poll: its button comes up now
+      for (int b = 0; b < 3; ++b)
+        if (released_late_ & (1 << b)) mouse_hw_button(b, false);
+      released_late_ = 0;
+    } else if (!just_looked()) {
+      pump();
+    }
     looked_ = {};
+    follow_program();
     present_if_changed();
     if (quit_pending_) {
       quit_pending_ = false;
@@ -315,27 +323,67 @@ class SdlBackend : public Backend {
   int point_x(int x) const { return surface_ && surface_->w > 0 ? int(int64_t(x) * win_w_ / surface_->w) : x; }
   int point_y(int y) const { return surface_ && surface_->h > 0 ? int(int64_t(y) * win_h_ / surface_->h) : y; }
 
-  // Seamless and no button held: the pointer goes where the system's pointer is, whose
-  // cursor is hidden over the picture. A held button or the captured pointer: the
-  // motion becomes mickeys.
+  // Seamless: outside a drag the pointer goes where the system's pointer is. In a drag
+  // (a button held, or the pointer hidden on the graphics screen, as the drag editors
+  // hide it) and with the captured pointer, the motion becomes mickeys.
   void motion(const SDL_MouseMotionEvent& m) {
-    if (seamless_ && !holding_) {
+    if (!seamless_) {
+      if (captured_) mickeys(m.xrel, m.yrel);
+      return;
+    }
+    if (!in_drag()) {
+      if (holding_) release_hold();
       point_at(m.x, m.y);
       return;
     }
-    if (seamless_ || captured_) mickeys(m.xrel, m.yrel);
+    mickeys(m.xrel, m.yrel);
+    if (!holding_) hold();
+  }
+
+  static bool in_drag() {
+    const MouseState m = mouse_state();
+    return m.installed && (m.buttons != 0 || (video().graphics && m.hide_counter < 0));
   }
 
   void point_at(int x, int y) {
-    const int wx = pixel_x(x), wy = pixel_y(y);
-    const bool over = view_.contains(wx, wy) && mouse_state().installed;
-    if (over != cursor_hidden_) {
-      cursor_hidden_ = over;
-      SDL_ShowCursor(over ? SDL_DISABLE : SDL_ENABLE);
-    }
     int px = 0, py = 0;
-    window_to_picture(view_, wx, wy, px, py);
+    window_to_picture(view_, pixel_x(x), pixel_y(y), px, py);
     mouse_hw_point_at(px, py);
+    over_picture_ = view_.contains(pixel_x(x), pixel_y(y));
+    const MouseState m = mouse_state();
+    synced_x_ = m.x;
+    synced_y_ = m.y;
+    show_cursor();
+  }
+
+  // The system's cursor is hidden over the picture while the driver's pointer shows there.
+  void show_cursor() {
+    const MouseState m = mouse_state();
+    const bool hide = holding_ || (over_picture_ && m.installed && m.hide_counter == 0);
+    if (hide == cursor_hidden_) return;
+    cursor_hidden_ = hide;
+    SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
+  }
+
+  // At each poll, seamless: a drag that ended lets the system's pointer go, and a pointer
+  // the program moved takes the system's pointer along.
+  void follow_program() {
+    if (!seamless_ || !open_) return;
+    if (holding_ && !in_drag()) release_hold();
+    const MouseState m = mouse_state();
+    if (!holding_ && (m.x != synced_x_ || m.y != synced_y_) && SDL_GetMouseFocus() == window_)
+      warp_to_pointer();
+    show_cursor();
+  }
+
+  void warp_to_pointer() {
+    int px = 0, py = 0, wx = 0, wy = 0;
+    mouse_picture_pixel(px, py);
+    picture_to_window(view_, px, py, wx, wy);
+    const MouseState m = mouse_state();
+    synced_x_ = m.x;
+    synced_y_ = m.y;
+    SDL_WarpMouseInWindow(window_, point_x(wx), point_y(wy));
   }
 
   // Relative motion in window points becomes mickeys, one per pixel of the picture.
@@ -364,35 +412,40 @@ class SdlBackend : public Backend {
     int n = b.button == SDL_BUTTON_LEFT ? 0 : b.button == SDL_BUTTON_RIGHT ? 1
             : b.button == SDL_BUTTON_MIDDLE ? 2 : -1;
     if (n < 0) return;
-    if (seamless_ && down && !holding_) hold(b.x, b.y);
+    if (seamless_ && down && !in_drag()) point_at(b.x, b.y);
+    if (!down && (pressed_since_poll_ & (1 << n))) {
+      released_late_ |= uint8_t(1 << n);   // the program sees the button down first
+      return;
+    }
+    if (down) {
+      pressed_since_poll_ |= uint8_t(1 << n);
+      released_late_ &= uint8_t(~(1 << n));
+    }
     mouse_hw_button(n, down);
-    if (seamless_ && holding_ && mouse_state().buttons == 0) release_hold();
+    if (seamless_ && in_drag() && !holding_) hold();
+    if (seamless_ && !down) follow_program();
   }
 
-  // A button comes down: the pointer is where it was pressed, and the system's pointer
-  // is held there while buttons are down, its motion counting as the mouse's (the drag
-  // editors' slow speed and fine control). Where the system cannot hold it, its motion
-  // is taken as it comes.
-  void hold(int x, int y) {
-    point_at(x, y);
+  // A drag begins: the system's pointer is held where it is while the drag lasts, its
+  // motion counting as the mouse's (the drag editors' slow speed and fine control).
+  // Where the system cannot hold it, its motion is taken as it comes.
+  void hold() {
     holding_ = true;
     rel_x_ = rel_y_ = 0;
     held_relative_ = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
     if (!held_relative_) SDL_CaptureMouse(SDL_TRUE);
+    show_cursor();
   }
 
-  // The last button is up: the system's pointer is put where the program's pointer is.
+  // The drag is over: the system's pointer is put where the program's pointer is.
   void release_hold() {
     holding_ = false;
     if (held_relative_) SDL_SetRelativeMouseMode(SDL_FALSE);
     else SDL_CaptureMouse(SDL_FALSE);
     held_relative_ = false;
-    int px = 0, py = 0, wx = 0, wy = 0;
-    mouse_picture_pixel(px, py);
-    picture_to_window(view_, px, py, wx, wy);
-    SDL_WarpMouseInWindow(window_, point_x(wx), point_y(wy));
-    cursor_hidden_ = mouse_state().installed;
-    SDL_ShowCursor(cursor_hidden_ ? SDL_DISABLE : SDL_ENABLE);
+    over_picture_ = true;
+    warp_to_pointer();
+    show_cursor();
   }
 
   // Buttons held when the window loses the pointer are let go.
@@ -532,6 +585,10 @@ class SdlBackend : public Backend {
   bool holding_ = false;             // seamless: a button is down, the pointer held
   bool held_relative_ = false;       // ... by the system's relative mode
   bool cursor_hidden_ = false;       // the system's cursor, hidden over the picture
+  uint8_t pressed_since_poll_ = 0;   // buttons pressed since the program last polled
+  uint8_t released_late_ = 0;        // ... and released: they come up at the next poll
+  bool over_picture_ = false;        // the system's pointer was last seen over the picture
+  int synced_x_ = -1, synced_y_ = -1;   // the driver's position the system's pointer is at
   bool quit_pending_ = false;   // the window was closed; acted on at the next input poll
   bool fresh_input_ = false;    // an event came since the last input wait
   bool force_redraw_ = true;
