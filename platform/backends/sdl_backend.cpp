@@ -74,6 +74,9 @@ class SdlBackend : public Backend {
 
   bool open(const MachineOptions& o, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "0");
+    // The window's own surface, without a renderer behind it (which would be OpenGL on a
+    // software rasteriser under Xvfb, with its threads): only changed parts are sent.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(error);
     if (shows_nothing(SDL_GetCurrentVideoDriver())) {
       SDL_Quit();
@@ -501,8 +504,15 @@ class SdlBackend : public Backend {
     if (!open_ || !surface_) return;
     Shown s = current();
     if (s == shown_ && !force_redraw_) return;
-    if (!s.same_screen(shown_)) last_activity_ms_ = now_ms();
+    const bool only_blink = s.same_screen(shown_) && !force_redraw_;
+    if (!only_blink) last_activity_ms_ = now_ms();
+    const BlinkPhase was = shown_.phase;
     shown_ = s;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (only_blink) {   // the cells that blink, drawn over the shown picture
+      if (render_blinking(*picture_, s.phase, was, x0, x1, y0, y1)) draw_part(x0, x1, y0, y1);
+      return;
+    }
     render_screen(*next_, s.phase);
     if (force_redraw_) {
       force_redraw_ = false;
@@ -510,7 +520,6 @@ class SdlBackend : public Backend {
       draw_whole();
       return;
     }
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     const bool changed = changed_box(x0, x1, y0, y1);
     std::swap(picture_, next_);
     if (changed) draw_part(x0, x1, y0, y1);

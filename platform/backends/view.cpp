@@ -69,26 +69,22 @@ void scale_row(const uint8_t* row, const uint32_t rgb[16], const std::vector<Tap
 void scale_picture(const Picture& pic, const uint32_t rgb[16], const std::vector<Tap>& tx,
                    const std::vector<Tap>& ty, int x0, int x1, int y0, int y1, uint32_t* out,
                    int pitch) {
-  if (x1 <= x0) return;
-  std::vector<uint32_t> below(size_t(x1 - x0));
-  int made_from = -1;   // the picture row the last plain output row was made from
-  const uint32_t* made = nullptr;
+  if (x1 <= x0 || y1 <= y0) return;
+  // each picture row that is read scaled once, then the window rows copied or blended
+  const size_t w = size_t(x1 - x0);
+  const int first = ty[size_t(y0)].src, last = std::min(GFX_H - 1, ty[size_t(y1 - 1)].src + 1);
+  std::vector<uint32_t> rows(size_t(last - first + 1) * w);
+  for (int r = first; r <= last; ++r) scale_row(pic.px[r], rgb, tx, x0, x1, &rows[size_t(r - first) * w]);
   for (int y = y0; y < y1; ++y) {
     const Tap t = ty[size_t(y)];
+    const uint32_t* a = &rows[size_t(t.src - first) * w];
     uint32_t* dst = out + size_t(y - y0) * size_t(pitch);
-    if (!t.next && made && made_from == t.src) {
-      std::memcpy(dst, made, sizeof(uint32_t) * size_t(x1 - x0));
-      continue;
-    }
-    scale_row(pic.px[t.src], rgb, tx, x0, x1, dst);
     if (!t.next) {
-      made_from = t.src;
-      made = dst;
+      std::memcpy(dst, a, sizeof(uint32_t) * w);
       continue;
     }
-    scale_row(pic.px[t.src + 1], rgb, tx, x0, x1, below.data());
-    for (int x = 0; x < x1 - x0; ++x) dst[x] = blend(dst[x], below[size_t(x)], t.next);
-    made = nullptr;
+    const uint32_t* b = a + w;
+    for (size_t x = 0; x < w; ++x) dst[x] = blend(a[x], b[x], t.next);
   }
 }
 
