@@ -263,6 +263,9 @@ class SdlBackend : public Backend {
         if (seamless_) let_go();
         else capture(false);
         break;
+      case SDL_WINDOWEVENT_LEAVE:
+        if (seamless_ && !holding_) leave();
+        break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (!lay_out()) surface_ = nullptr;
         break;
@@ -341,6 +344,17 @@ class SdlBackend : public Backend {
     }
     mickeys(m.xrel, m.yrel);
     if (!holding_) hold();
+  }
+
+  // The system's pointer left the window: the pointer stays at the edge it left by, the
+  // last motion inside may have been short of it.
+  void leave() {
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window_, &wx, &wy);
+    if (!in_drag()) point_at(gx - wx, gy - wy);
+    over_picture_ = false;
+    show_cursor();
   }
 
   static bool in_drag() {

@@ -24,8 +24,9 @@ ViewRect fit_picture(int w, int h, Aspect aspect) {
 }
 
 void window_to_picture(const ViewRect& v, int wx, int wy, int& px, int& py) {
-  px = std::clamp(int((int64_t(wx) - v.x) * GFX_W / v.w), 0, GFX_W - 1);
-  py = std::clamp(int((int64_t(wy) - v.y) * GFX_H / v.h), 0, GFX_H - 1);
+  // the picture pixel under the window pixel's middle
+  px = std::clamp(int(((int64_t(wx) - v.x) * 2 + 1) * GFX_W / (2 * v.w)), 0, GFX_W - 1);
+  py = std::clamp(int(((int64_t(wy) - v.y) * 2 + 1) * GFX_H / (2 * v.h)), 0, GFX_H - 1);
 }
 
 void picture_to_window(const ViewRect& v, int px, int py, int& wx, int& wy) {
