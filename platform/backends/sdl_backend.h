@@ -5,12 +5,16 @@
 // only the window pixels of the part that changed.
 // Input: SDL keys and text become BIOS key words in the keyboard buffer (15 at most,
 // as the BIOS buffer; further keys are dropped).
-// The pointer, seamless (the default): while no button is held, the driver's pointer is
-// on the picture pixel under the system's pointer, whose cursor is hidden over the
-// picture; leaving the window leaves it at the edge. While a button is held the system's
-// pointer is held (relative mode) and its motion becomes mickeys, one per picture pixel,
-// through the driver's speed; when the last button comes up the system's pointer is put
-// where the driver's is. Where the system cannot hold it, its motion counts as it comes.
+// The pointer, seamless (the default): outside a drag the driver's pointer is on the
+// picture pixel under the system's pointer, whose cursor is hidden over the picture
+// while the driver's pointer shows; leaving the window leaves it at the edge. In a drag
+// (a button held, or the driver's pointer hidden on the graphics screen, as the drag
+// editors hide it) the system's pointer is held (relative mode) and its motion becomes
+// mickeys, one per picture pixel, through the driver's speed; when the drag ends the
+// system's pointer is put where the driver's is. Where the system cannot hold it, its
+// motion counts as it comes. A pointer the program moves takes the system's along.
+// A click shorter than a poll (press and release taken in together) keeps its button
+// down until the next poll, so that the program sees it.
 // The pointer, captured (--mouse capture): the system's pointer is captured while the
 // window has focus, its relative motion becoming mickeys; Ctrl+F10 releases it (the
 // title says so), a click in the window or Ctrl+F10 again captures it. When the system
