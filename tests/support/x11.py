@@ -19,6 +19,9 @@ shape, centred with bars, as the program does (see platform/backends/view.h).
                                    keep it in FILE (a window drawn in several passes)
   x11.py wait-change WINDOW PX0 PY0 PX1 PY1 FILE S
                                    wait at most S seconds until it shows another picture
+  x11.py same WINDOW SHOT.png      the window shows the picture of a headless run's
+                                   shot, scaled as the window scales it; exit 1 (and
+                                   tell how many pixels differ) when it does not
   x11.py shot FILE.png             the whole screen as a PNG (to look at a failure)
 """
 import ctypes
@@ -92,8 +95,8 @@ x.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ul
 PIC_W, PIC_H = 640, 350
 
 
-def point(d, window, px, py):
-    """The screen position of the middle of picture pixel (px, py)."""
+def view(d, window):
+    """The picture's rectangle on the screen: left, top, width, height."""
     root, i, u = ctypes.c_ulong(), [ctypes.c_int() for _ in range(2)], [ctypes.c_uint() for _ in range(4)]
     x.XGetGeometry(d, window, ctypes.byref(root), *[ctypes.byref(v) for v in i + u])
     w, h = u[0].value, u[1].value
@@ -104,9 +107,78 @@ def point(d, window, px, py):
         vh, vw = h, max(1, (h * 4 + 1) // 3)
     else:
         vw, vh = w, max(1, (w * 3 + 2) // 4)
-    vx, vy = (w - vw) // 2, (h - vh) // 2
-    return (sx.value + vx + (px * 2 + 1) * vw // (2 * PIC_W),
-            sy.value + vy + (py * 2 + 1) * vh // (2 * PIC_H))
+    return sx.value + (w - vw) // 2, sy.value + (h - vh) // 2, vw, vh
+
+
+def point(d, window, px, py):
+    """The screen position of the middle of picture pixel (px, py)."""
+    left, top, vw, vh = view(d, window)
+    return left + (px * 2 + 1) * vw // (2 * PIC_W), top + (py * 2 + 1) * vh // (2 * PIC_H)
+
+
+def palette_png(path):
+    """Rows of (r, g, b) of a palette PNG of 1, 2, 4 or 8 bits a pixel, as shots are."""
+    data, i, idat, pal = open(path, "rb").read(), 8, b"", []
+    while i < len(data):
+        n, kind = struct.unpack(">I", data[i:i + 4])[0], data[i + 4:i + 8]
+        body, i = data[i + 8:i + 8 + n], i + 12 + n
+        if kind == b"IHDR":
+            w, h, depth, colour = struct.unpack(">IIBB", body[:10])
+            if colour != 3:
+                sys.exit("x11.py: %s is not a palette PNG" % path)
+        elif kind == b"PLTE":
+            pal = [tuple(body[k:k + 3]) for k in range(0, n, 3)]
+        elif kind == b"IDAT":
+            idat += body
+    raw, stride, prev, rows, pos = zlib.decompress(idat), (w * depth + 7) // 8, None, [], 0
+    for _ in range(h):
+        kind, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
+        pos += 1 + stride
+        prev = prev or bytearray(stride)
+        bpp = max(1, depth // 8)
+        for k in range(stride):
+            a, b, c = line[k - bpp] if k >= bpp else 0, prev[k], prev[k - bpp] if k >= bpp else 0
+            pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+            line[k] = (line[k] + [0, a, b, (a + b) // 2,
+                                  a if pa <= pb and pa <= pc else b if pb <= pc else c][kind]) & 0xFF
+        prev = line
+        rows.append([pal[(line[x * depth // 8] >> (8 - depth - x * depth % 8)) & ((1 << depth) - 1)]
+                     for x in range(w)])
+    return rows
+
+
+def taps(src, dst):
+    """As the window's scaling makes them: (picture pixel, share of the next, 0..255)."""
+    out = []
+    for o in range(dst):
+        if dst < src:
+            out.append((min(src - 1, (o * 2 + 1) * src // (2 * dst)), 0))
+            continue
+        a = o * src
+        i, b, edge = a // dst, a + src, (a // dst + 1) * dst
+        out.append((i, min(255, (b - edge) * 256 // src) if b > edge and i + 1 < src else 0))
+    return out
+
+
+def blend(p, q, w):
+    return tuple((u * (256 - w) + v * w) >> 8 for u, v in zip(p, q))
+
+
+def same(d, window, path):
+    """How many screen pixels of the picture differ from the shot scaled as the window does."""
+    pic = palette_png(path)
+    left, top, vw, vh = view(d, window)
+    tx, ty = taps(PIC_W, vw), taps(PIC_H, vh)
+    shown = pixels(d, left, top, vw, vh)
+    wrong = 0
+    for y, (sy, wy) in enumerate(ty):
+        row = [blend(pic[sy][sx], pic[sy][sx + 1], wx) if wx else pic[sy][sx] for sx, wx in tx]
+        if wy:
+            below = [blend(pic[sy + 1][sx], pic[sy + 1][sx + 1], wx) if wx else pic[sy + 1][sx]
+                     for sx, wx in tx]
+            row = [blend(a, b, wy) for a, b in zip(row, below)]
+        wrong += sum(1 for a, b in zip(row, shown[y]) if tuple(a) != tuple(b))
+    return wrong
 
 
 def part(d, window, px0, py0, px1, py1):
@@ -184,6 +256,11 @@ def main(argv):
         d = display()
         with open(argv[6], "w") as f:
             f.write(part(d, int(argv[1], 0), *[int(a) for a in argv[2:6]]))
+    elif argv[:1] == ["same"]:
+        wrong = same(display(), int(argv[1], 0), argv[2])
+        if wrong:
+            print("x11.py: %d pixels of the window differ from %s" % (wrong, argv[2]), file=sys.stderr)
+            return 1
     elif argv[:1] == ["shot"]:
         shot(argv[1])
     else:
