@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Idle benchmark: how much of one processor core PATCHKIT uses while it waits in a real
-# window, at its main menu and on the tone edit screen. Starts an Xvfb server, runs the
-# program in a temporary directory with empty library files (so start-up goes straight
-# to the menu), waits for start-up, then reads the process's CPU time from /proc over
-# 10 seconds; then the same for bench_tone_screen_idle, the tone screen's edit loop on
-# the same platform. Goal: at most 1% each.
+# window: at its main menu, at the Misc > Text prompt (a blinking cursor), in the colour
+# picker of Options > Colours (blinking cells) and on the tone edit screen. Starts an
+# Xvfb server, runs the program in a temporary directory with empty library files (so
+# start-up goes straight to the menu), waits for start-up, types the keys that open the
+# screen (xdotool), then reads the process's CPU time from /proc over 10 seconds; the
+# tone screen is bench_tone_screen_idle, the tone screen's edit loop on the same
+# platform. Goal: at most 0.5% each.
 #
 #   bench/idle_cpu.sh [BUILD_DIR] [-- extra program options]
 #
@@ -58,6 +60,7 @@ cpu_ticks() {   # utime + stime of the whole process, in clock ticks
   sed -e 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
 }
 
+extra=("$@")
 what="patchkit at its main menu"
 start "$build/patchkit" "$@"
 sleep "$settle"
@@ -83,12 +86,29 @@ measure() {   # prints the CPU use of prog_pid over the span
   end_ns="$(date +%s%N)"
   awk -v d="$((t1 - t0))" -v hz="$hz" -v ns="$((end_ns - start_ns))" -v what="$what" 'BEGIN {
     pct = 100 * d / hz / (ns / 1e9)
-    printf "idle CPU of %s: %.2f%% of one core over %.1f s (goal: at most 1%%)\n", what, pct, ns / 1e9
+    printf "idle CPU of %s: %.2f%% of one core over %.1f s (goal: at most 0.5%%)\n", what, pct, ns / 1e9
   }'
 }
 measure
 kill "$prog_pid" 2>/dev/null && wait "$prog_pid" 2>/dev/null || true
 prog_pid=""
+
+# patchkit on the screen that the keys "$2..." open from the main menu.
+measure_screen() {
+  what="$1"
+  shift
+  command -v xdotool >/dev/null || { echo "idle_cpu: xdotool is not installed: $what not measured"; return; }
+  start "$build/patchkit" "${extra[@]}"
+  sleep "$settle"
+  kill -0 "$prog_pid" 2>/dev/null || { echo "idle_cpu: patchkit ended: $what not measured"; prog_pid=""; return; }
+  xdotool key --delay 50 "$@"
+  sleep 1
+  measure
+  kill "$prog_pid" 2>/dev/null && wait "$prog_pid" 2>/dev/null || true
+  prog_pid=""
+}
+measure_screen "the Misc > Text prompt (a blinking cursor)" m t
+measure_screen "the colour picker (blinking cells)" o c 1 b
 
 what="the tone edit screen (bench_tone_screen_idle)"
 start "$build/bench/bench_tone_screen_idle" "$@"

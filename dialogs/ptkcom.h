@@ -22,8 +22,9 @@ kit::WindowPtr PTKCOM_OPEN_WINDOW(int X1, int Y1, int X2, int Y2, uint8_t WATTR,
 
 // With ABORT the run ends with EXIT_CODE ("Run aborted").
 void PTKCOM_ERROR(const std::string& MESSAGE, bool ABORT, int EXIT_CODE = EXIT_ABORTED);
-// Y or N; Enter gives DEFAULT ('Y' or 'N'), Esc N. The question's text is as given.
-bool PTKCOM_YES_NO(const std::string& QUESTION, char DEFAULT = 'Y');
+// Y or N; Enter gives DEFAULT ('Y' or 'N'), Esc N (and sets ESCAPED, when given). The
+// question's text is as given.
+bool PTKCOM_YES_NO(const std::string& QUESTION, char DEFAULT = 'Y', bool* ESCAPED = nullptr);
 // A name prompt: it takes only the characters the D10 can show (IS_NAME_CHAR).
 void PTKCOM_READ_STRING(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, std::string& S);
 // A number prompt in the same window: a whole number LO..HI starting from N (Enter on it

@@ -20,11 +20,11 @@ kit::WindowPtr open_question_window(int x1, int y1, int x2, int y2, const std::s
 }
 }  // namespace
 
-bool PTKCOM_YES_NO(const std::string& QUESTION, char DEFAULT) {
+bool PTKCOM_YES_NO(const std::string& QUESTION, char DEFAULT, bool* ESCAPED) {
   const int len = int(QUESTION.size()) + 8;
   const int start = (80 - len) / 2;
   kit::WindowPtr w = open_question_window(start, 10, start + len, 13, "");
-  bool yes = kit::YESORNO(QUESTION, 11, start + 1, SETTINGS.COLOR_QUESTION_LABEL, DEFAULT);
+  bool yes = kit::YESORNO(QUESTION, 11, start + 1, SETTINGS.COLOR_QUESTION_LABEL, DEFAULT, ESCAPED);
   kit::KILLWINDOW(w);
   return yes;
 }

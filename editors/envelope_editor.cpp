@@ -4,13 +4,15 @@
 // starts a drag of that column's point: horizontal motion changes its time, vertical
 // motion its level (up raises it), each clamped to 0..100 and stored into TONE at every
 // movement, and the large graph is drawn again; the next click ends the drag. The right
-// button, held while no drag runs, closes the box and puts the screen back.
+// button, held while no drag runs, or closing the window closes the box and puts the
+// screen back.
 #include <algorithm>
 
 #include "editors/ptkedit.h"
 #include "editors/ptkedit_sections.h"
 #include "platform/graph.h"
 #include "screens/edit_keys.h"
+#include "platform/machine.h"
 #include "screens/egamouse.h"
 #include "screens/graftext.h"
 #include "screens/tone_params.h"
@@ -94,7 +96,7 @@ void envelope_editor(P_MOUSE_2 MOUSE, bool PITCH) {
     PTKEDIT_EDIT_GRAPH(me, MOUSE, PITCH);
     SETMOUSEXY(uint16_t(B3.X1), uint16_t(B3.Y1), uint16_t(B3.X2), uint16_t(B3.Y2));
     SETMOUSEPOSITION(x, y);
-  } while (!(stat & BUTTON::RIGHT));
+  } while (!(stat & BUTTON::RIGHT) && !pc::close_requested());   // closing ends it too
   HIDEMOUSE();
   PTKEDIT_BOX_CLOSE(box_save, B1);
   pc::PUTIMAGE(B3.X1, B3.Y1, strip_save, 0);

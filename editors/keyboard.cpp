@@ -3,14 +3,15 @@
 // area (live_write_working_record: not when live sending already put it there), then
 // plays notes on MIDI channel 1 while the left button is held, one note at a time:
 // sliding onto another key ends the note before the next starts, letting go of the
-// button ends it, and so do leaving the keys upwards, the right button and F1 (which
-// shows the keyboard's help). The routine returns when the pointer leaves the keys
-// upwards or the right button is down, or after a key of the edit screen's history,
-// with no note of its own sounding.
+// button ends it, and so do leaving the keys upwards, the right button, closing the
+// window and F1 (which shows the keyboard's help). The routine returns when the pointer
+// leaves the keys upwards, the right button is down or the window was closed, or after
+// a key of the edit screen's history, with no note of its own sounding.
 //
 // The held note (Space, editors/live.h) is the last note played, sounding on: its
-// key's press goes on holding it; a new key, F1 and the right button end it with their
-// note-off; leaving the keys and the keys of the history leave it sounding.
+// key's press goes on holding it; a new key, F1, the right button and closing the window
+// end it with their note-off; leaving the keys and the keys of the history leave it
+// sounding.
 //
 // The notes' velocity is the setting VELOCITY, at most 127 on the wire; while it is 0
 // no note-on is sent (the D10 would play nothing), the note-offs still are. A note
@@ -22,6 +23,7 @@
 #include "editors/live.h"
 #include "editors/ptkedit.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/kit/window.h"
 #include "screens/edit_keys.h"
 #include "screens/egamouse.h"
@@ -142,8 +144,8 @@ void PTKEDIT_KEYS(P_MOUSE_2) {
     if (!ok) break;
     uint16_t x = 0, y = 0;
     const uint16_t stat = MOUSEPOSITION(x, y);
-    if (y < 319 || (stat & BUTTON::RIGHT)) {
-      note_off(stat & BUTTON::RIGHT);
+    if (y < 319 || (stat & BUTTON::RIGHT) || pc::close_requested()) {
+      note_off((stat & BUTTON::RIGHT) || pc::close_requested());
       break;
     }
     if (!(stat & BUTTON::LEFT)) g_held_press = false;

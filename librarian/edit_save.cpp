@@ -6,6 +6,7 @@
 
 #include "dialogs/graph_state.h"
 #include "dialogs/ptkcom.h"
+#include "platform/machine.h"
 #include "screens/history.h"
 #include "screens/ptkmouse.h"
 
@@ -16,10 +17,19 @@ bool edit_on_screen(void (*DRAW_MAIN)(T_DRAW_MAIN_OPTS), void (*FREE_MICE)(),
   DRAW_MAIN(DRAW_ALL);
   const std::span<uint8_t> record = working_record();
   const std::vector<uint8_t> opened(record.begin(), record.end());
-  PTKMOUSE_IT();
-  PTKCOM_SAVE_GRAPH();
-  FREE_MICE();
-  return PTKCOM_YES_NO(QUESTION, std::ranges::equal(opened, record) ? 'N' : 'Y');
+  for (;;) {
+    PTKMOUSE_IT();
+    PTKCOM_SAVE_GRAPH();
+    FREE_MICE();
+    const bool changed = !std::ranges::equal(opened, record);
+    if (!pc::close_requested()) return PTKCOM_YES_NO(QUESTION, changed ? 'Y' : 'N');
+    if (!changed) return false;
+    bool escaped = false;
+    const bool yes = PTKCOM_YES_NO(QUESTION, 'Y', &escaped);
+    if (!escaped) return yes;
+    pc::cancel_close_request();   // Esc: the user stays on the screen
+    DRAW_MAIN(DRAW_ALL);
+  }
 }
 
 void store_edited_sound(const EditedSound& s, P_TONE_M_RECORD TM) {

@@ -19,6 +19,9 @@ namespace ptk {
 // until the right button, goes back to the text screen, frees the list, and asks QUESTION.
 // Its default answer (Enter) is Y when the working record differs from the record as
 // opened, and N when it is the same (undos included).
+// When the window was closed (a close request stands: the caller holds them), the
+// question is asked only when the working record differs, and Esc at it cancels the
+// request and opens the screen again; an unchanged record answers N.
 bool edit_on_screen(void (*DRAW_MAIN)(T_DRAW_MAIN_OPTS), void (*FREE_MICE)(),
                     const char* QUESTION);
 

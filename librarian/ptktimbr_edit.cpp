@@ -3,6 +3,7 @@
 // when nothing changed (after undos too); Enter then answers N.
 #include "librarian/edit_save.h"
 #include "librarian/ptklib.h"
+#include "platform/machine.h"
 #include "screens/ptkgrapi.h"
 #include "store/library.h"
 
@@ -16,7 +17,9 @@ bool PTKTIMBRE_EDIT_IT() {
 void PTKTIMBR_EDIT() {
   P_TONE_M_RECORD tm = nullptr;
   PTKTIMBRE_PICK(TIMBRE, tm);
-  if (!tm || !PTKTIMBRE_EDIT_IT()) return;
+  if (!tm) return;
+  const pc::CloseHold hold;   // closing the window asks the save question, then ends the run
+  if (!PTKTIMBRE_EDIT_IT()) return;
   store_edited_sound({TIMBRE.NAME, TIMBRE_M, TIMBRE_COUNT, "Timbre", PTKCOM_NAME_DELETE_TIMBRE,
                       [](int32_t& recno) { PTKCOM_TIMBRE_WRITE_DB(TIMBRE, recno); }},
                      tm);

@@ -6,6 +6,7 @@
 #include "dialogs/ptkcom.h"
 #include "librarian/edit_save.h"
 #include "librarian/ptklib.h"
+#include "platform/machine.h"
 #include "screens/ptkgraph.h"
 #include "store/library.h"
 
@@ -18,7 +19,9 @@ bool PTKTONE_EDIT_IT() {
 void PTKTONE_EDIT() {
   P_TONE_M_RECORD tm = nullptr;
   PTKTONE_PICK(TONE, tm);
-  if (!tm || !PTKTONE_EDIT_IT()) return;
+  if (!tm) return;
+  const pc::CloseHold hold;   // closing the window asks the save question, then ends the run
+  if (!PTKTONE_EDIT_IT()) return;
   store_edited_sound({TONE.NAME, TONE_M, TONE_COUNT, "Tone", PTKCOM_NAME_DELETE,
                       [](int32_t& recno) { PTKCOM_TONE_WRITE_DB(TONE, recno); }},
                      tm);

@@ -23,7 +23,8 @@ struct Backend {
   virtual void delay(unsigned ms) = 0;
   virtual void shutdown() {}   // at the end of the run, however it ends
   // True when no input will ever come again (a used-up script): a key wait then ends
-  // the run with exit code 70 instead of waiting for ever.
+  // the run with exit code 70 instead of waiting for ever, unless a close request stands
+  // (the program ends by itself; a headless run still ends after a minute in vain).
   virtual bool input_exhausted() { return false; }
 };
 

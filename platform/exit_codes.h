@@ -5,7 +5,7 @@
 
 namespace ptk {
 
-constexpr int EXIT_OK = 0;                   // Exit, or the window closed
+constexpr int EXIT_OK = 0;                   // Exit (closing the window: pc::EXIT_WINDOW_CLOSED)
 constexpr int EXIT_ABORTED = 2;              // a fatal error: "Run aborted"
 constexpr int EXIT_USER_ABORT = 3;           // the user chose to abort the run (also Ctrl+C
                                              // in --send or --receive)
@@ -27,12 +27,15 @@ namespace pc {
 
 // A trace, dump or exit screen that fails ends a run that would end with 0 with its
 // code (pc::fail_at_exit); a run that ends with another code keeps it.
+constexpr int EXIT_WINDOW_CLOSED = 0;   // the window closed (or a script's `quit`) and the
+                                         // program ended as Exit does
 constexpr int EXIT_BAD_USAGE = 64;       // a bad command line, script or --sim-fault; a
                                          // script that is not a regular file or is larger
                                          // than INPUT_FILE_LIMIT
 constexpr int EXIT_BAD_SIM_LOAD = 66;    // the --sim-load file cannot be read, is not a
                                          // regular file, is too large, or holds other data
-constexpr int EXIT_NO_WINDOW = 69;       // no window can be opened (run with --headless)
+constexpr int EXIT_NO_WINDOW = 69;       // no window can be opened: no display (run with
+                                         // --headless)
 constexpr int EXIT_USED_UP = 70;         // a headless run waits for input, its script used up
 constexpr int EXIT_EXPECT_FAILED = 71;   // an `expect` step found other text on the screen
 constexpr int EXIT_BAD_TRACE = 73;       // the --midi-trace file cannot be made or written

@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 #include "platform/exit_codes.h"
 #include "platform/halt.h"
+#include "platform/machine.h"
 
 #include <cctype>
 #include <cstdio>
@@ -147,8 +148,11 @@ void clear_keys() { g_keys.clear(); }
 size_t keys_waiting() { return g_keys.size(); }
 
 namespace {
+// A program that was asked to close goes on to its end by itself (it ends the screen
+// and the run), so a key poll then does not end the run at once; a run that waits in
+// vain still ends, at the headless backend's minute.
 void end_if_no_input_left() {
-  if (g_keys.empty() && backend().input_exhausted()) {
+  if (g_keys.empty() && backend().input_exhausted() && !close_requested()) {
     std::fprintf(stderr, "patchkit: the program waits for input and the script is used up\n");
     halt(EXIT_USED_UP);
   }

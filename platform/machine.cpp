@@ -43,6 +43,30 @@ bool set_adapter(MachineOptions& o, const std::string& v, std::string& error) {
   return false;
 }
 
+template <class T>
+struct Choice {
+  const char* name;
+  T value;
+};
+const Choice<MouseMode> MOUSE_MODES[] = {{"seamless", MouseMode::seamless}, {"capture", MouseMode::capture}};
+const Choice<Aspect> ASPECTS[] = {{"4:3", Aspect::monitor}, {"square", Aspect::square}};
+
+// One of `choices` by name; otherwise `error` names them all.
+template <class T, size_t N>
+bool choose(const Choice<T> (&choices)[N], const char* option, const std::string& v, T& out,
+            std::string& error) {
+  std::string names;
+  for (const Choice<T>& c : choices) {
+    if (v == c.name) {
+      out = c.value;
+      return true;
+    }
+    names += std::string(names.empty() ? "" : " or ") + c.name;
+  }
+  error = std::string("--") + option + " needs " + names + ", not \"" + v + "\"";
+  return false;
+}
+
 #define FLAG(field) [](MachineOptions& o, const std::string&, std::string&) { o.field = true; return true; }
 #define TEXT(field) [](MachineOptions& o, const std::string& v, std::string&) { o.field = v; return true; }
 
@@ -53,6 +77,12 @@ const OptionDef OPTIONS[] = {
     {"no-mouse", Arg::none, FLAG(no_mouse)},
     {"scale", Arg::text, set_scale},
     {"fullscreen", Arg::none, FLAG(fullscreen)},
+    {"mouse", Arg::text, [](MachineOptions& o, const std::string& v, std::string& e) {
+       return choose(MOUSE_MODES, "mouse", v, o.mouse, e);
+     }},
+    {"aspect", Arg::text, [](MachineOptions& o, const std::string& v, std::string& e) {
+       return choose(ASPECTS, "aspect", v, o.aspect, e);
+     }},
     {"exit-screen", Arg::text, TEXT(exit_screen)},
     {"help", Arg::none, FLAG(help)},
     {"version", Arg::none, FLAG(version)},
@@ -131,8 +161,14 @@ std::string platform_usage() {
       "  --adapter NAME        the video adapter the program finds: vga (default),\n"
       "                        ega, ega64, egamono, cga, mcga, herc\n"
       "  --no-mouse            run without a mouse driver\n"
-      "  --scale N             window size, N times 640x350 (1 to 8, default 2)\n"
-      "  --fullscreen          fill the screen\n"
+      "  --scale N             window size, N times 640 pixels wide (1 to 8, default 2;\n"
+      "                        smaller when the screen is smaller)\n"
+      "  --fullscreen          fill the screen (Alt+Enter switches in the window)\n"
+      "  --mouse MODE          the window's pointer: seamless (default: the system's\n"
+      "                        pointer over the picture) or capture (the pointer is\n"
+      "                        captured; Ctrl+F10 releases it)\n"
+      "  --aspect SHAPE        the picture's shape: 4:3 (default, as on the monitors of\n"
+      "                        the time) or square (square pixels)\n"
       "\n"
       "MIDI:\n"
       "  --midi PORT           the MIDI port, by name or number; sim (default) is the\n"
@@ -148,13 +184,14 @@ std::string platform_usage() {
       "  --help                show this text and exit\n"
       "  --version             show the version and exit\n"
       "\n"
-      "In the window, Ctrl+F10 releases the captured mouse pointer.\n"
+      "The window can take any size; the picture is scaled to fit it, with black bars.\n"
       "The --script and --sim-load files must be regular files of at most 4 MiB.\n"
       "\n"
       "Exit codes of the platform:\n"
+      "  0   the window was closed (the program ends as Exit does)\n"
       "  64  a bad command line, script or --sim-fault\n"
       "  66  an unusable --sim-load file\n"
-      "  69  no window could be opened\n"
+      "  69  no window could be opened (no display: run with --headless)\n"
       "  70  the script is used up\n"
       "  71  an expect step failed\n"
       "  73  the --midi-trace file cannot be made or written, or the --sim-dump file\n"
@@ -166,11 +203,31 @@ std::string platform_usage() {
 
 void set_quit_handler(std::function<void()> handler) { g_quit_handler = std::move(handler); }
 
-void request_quit() {
-  if (g_quitting) return;
+namespace {
+int g_close_holds = 0;
+bool g_close_requested = false;
+
+[[noreturn]] void end_closed_run() {
   g_quitting = true;
   if (g_quit_handler) g_quit_handler();
-  halt(0);
+  halt(EXIT_WINDOW_CLOSED);
+}
+}  // namespace
+
+void request_quit() {
+  if (g_quitting) return;
+  g_close_requested = true;
+  if (g_close_holds == 0) end_closed_run();
+}
+
+bool close_requested() { return g_close_requested; }
+
+void cancel_close_request() { g_close_requested = false; }
+
+CloseHold::CloseHold() { ++g_close_holds; }
+
+CloseHold::~CloseHold() {
+  if (--g_close_holds == 0 && g_close_requested && !g_quitting) end_closed_run();
 }
 
 void fail_start(int code, const std::string& message) {

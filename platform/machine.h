@@ -4,6 +4,7 @@
 // acted on by the MIDI link).
 //
 // Exit codes of the platform, beside the program's own:
+//   0   the window was closed (or a script's `quit`), the program ended as Exit does
 //   64  a bad command line or a bad script (unreadable, not a regular file, larger than
 //       pc::INPUT_FILE_LIMIT, or a malformed line)
 //   69  no window can be opened (run with --headless)
@@ -22,6 +23,13 @@
 
 namespace pc {
 
+// The window's pointer: the system's own pointer over the picture (seamless), or the
+// system's pointer captured while the window has focus, its motion becoming mickeys.
+enum class MouseMode { seamless, capture };
+// The shape of the picture in the window: that of the monitors of the time (4:3), or
+// square pixels (640:350).
+enum class Aspect { monitor, square };
+
 struct MachineOptions {
   bool headless = false;
   std::string script;            // headless: the script file; empty: no input at all
@@ -29,6 +37,8 @@ struct MachineOptions {
   bool no_mouse = false;
   int scale = 2;                 // window: picture pixels are scale x scale screen pixels
   bool fullscreen = false;
+  MouseMode mouse = MouseMode::seamless;
+  Aspect aspect = Aspect::monitor;
   std::string exit_screen;       // the text page is written here when the run ends
   bool help = false;             // --help: the caller prints platform_usage() and exits 0
   bool version = false;          // --version: the caller prints its version and exits 0
@@ -58,11 +68,27 @@ void start_machine(const MachineOptions& options, std::unique_ptr<Backend> backe
 // Ends a run that cannot start: the message on standard error, then the exit code.
 [[noreturn]] void fail_start(int code, const std::string& message);
 
-// Closing the window (or a script's `quit`) calls the quit handler; the shell installs
-// one that runs its shutdown and halts with 0. Without a handler, quit halts with 0.
+// Closing the window (or a script's `quit`) asks the program to end. Where the program
+// answers the request itself (an edit screen ends its note and asks its save question
+// first), it holds close requests: a request is then only noted, for the program to see
+// with close_requested, and the run ends when the last hold is let go with the request
+// still standing. Elsewhere a request ends the run at once: the quit handler runs (the
+// shell installs one that ends the program as Exit does), then the run halts with
+// EXIT_WINDOW_CLOSED. Without a handler, quit halts at once.
 void set_quit_handler(std::function<void()> handler);
-// For backends: the user asked to end the program. Runs the handler, then halts with 0
-// if the handler returned. A quit that comes while the handler runs is ignored.
+// For backends: the user asked to end the program. A request that comes while the
+// handler runs is ignored.
 void request_quit();
+bool close_requested();        // a held request stands
+void cancel_close_request();   // the user chose to stay (Esc at the save question)
+
+// Holds close requests while it lives; holds nest.
+class CloseHold {
+ public:
+  CloseHold();
+  ~CloseHold();   // the last one ends the run when a request stands
+  CloseHold(const CloseHold&) = delete;
+  CloseHold& operator=(const CloseHold&) = delete;
+};
 
 }  // namespace pc

@@ -127,6 +127,19 @@ void mouse_hw_button(int button, bool down) {
   }
 }
 
+namespace {
+constexpr int TEXT_DRIVER_H = 200;
+}
+
+void mouse_hw_point_at(int px, int py) {
+  mouse_hw_move_to(px, video().graphics ? py : py * TEXT_DRIVER_H / GFX_H);
+}
+
+void mouse_picture_pixel(int& px, int& py) {
+  px = g_mouse.x;
+  py = video().graphics ? g_mouse.y : (g_mouse.y * 2 * GFX_H + GFX_H) / (2 * TEXT_DRIVER_H);
+}
+
 MouseState mouse_state() {
   const Driver& m = g_mouse;
   return MouseState{m.installed, m.x, m.y, m.buttons, m.hide,

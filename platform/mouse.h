@@ -28,6 +28,11 @@ void mouse_set_installed(bool installed);
 void mouse_hw_move_to(int x, int y);     // absolute, driver pixels, clamped to the range
 void mouse_hw_mickeys(int dx, int dy);   // relative motion, through the speed setting
 void mouse_hw_button(int button, bool down);  // 0 left, 1 right, 2 middle
+// The pointer onto pixel (px, py) of the 640x350 picture (absolute, clamped to the
+// range): in text mode the driver's y is py * 200 / 350, 8 driver rows a 14-pixel cell.
+void mouse_hw_point_at(int px, int py);
+// The picture pixel the pointer is on: the middle of the pixels its driver row covers.
+void mouse_picture_pixel(int& px, int& py);
 
 struct MouseState {
   bool installed;

@@ -4,6 +4,7 @@
 #include "dialogs/ptkcom.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/kit/text.h"
 #include "platform/kit/window.h"
 #include "screens/edit_keys.h"
@@ -121,7 +122,7 @@ void PTKMOUSE_IT() {
       }
     }
     RUN_EDIT_PASS_HOOKS();
-  } while (!(stat & BUTTON::RIGHT));
+  } while (!(stat & BUTTON::RIGHT) && !pc::close_requested());   // closing ends it too
   RUN_EDIT_CLOSE_HOOKS();
   HISTORY_CLOSE();
   // The screen ends on the press of the right button. Its release is waited for and

@@ -18,7 +18,7 @@ void start_host(const pc::MachineOptions& o) {
     b = pc::make_script_backend(o.script);
   } else {
     std::string error;
-    b = pc::make_sdl_backend(o.scale, o.fullscreen, error);
+    b = pc::make_sdl_backend(o, error);
     if (!b)
       pc::fail_start(pc::EXIT_NO_WINDOW,
                      "cannot open a window: " + error + " (--headless runs without one)");

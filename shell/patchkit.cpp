@@ -82,7 +82,7 @@ bool g_started = false;   // start-up is complete, so shutdown has something to 
 // the library files are whole at every moment, so nothing is lost.
 void quit_from_window() {
   if (g_started) PTKINIT_END();
-  pc::halt(EXIT_OK);
+  pc::halt(pc::EXIT_WINDOW_CLOSED);
 }
 }  // namespace
 

@@ -61,7 +61,9 @@ void draw_cell(Picture& out, int row, int col, TextCell c, bool blink_mode, bool
   }
 }
 
-void render_text(Picture& out, BlinkPhase phase) {
+// Draws the text cells for which `which(row, col, cell)` holds; returns how many.
+template <class Which>
+int render_text(Picture& out, BlinkPhase phase, Which which) {
   const Video& v = video();
   bool cursor = cursor_visible(v) && phase.cursor_on;
   MouseState m;
@@ -70,14 +72,18 @@ void render_text(Picture& out, BlinkPhase phase) {
     prow = std::clamp(m.y / 8, 0, TEXT_ROWS - 1);
     pcol = std::clamp(m.x / 8, 0, TEXT_COLS - 1);
   }
+  int drawn = 0;
   for (int row = 0; row < TEXT_ROWS; ++row)
     for (int col = 0; col < TEXT_COLS; ++col) {
       TextCell c = v.text[row][col];
+      if (!which(row, col, c)) continue;
+      ++drawn;
       // the driver's text pointer: keeps the character, inverts the colours' low bits
       if (row == prow && col == pcol) c.attr = uint8_t((c.attr & 0x77) ^ 0x77);
       draw_cell(out, row, col, c, v.blink, phase.text_on,
                 cursor && row == v.cursor_row && col == v.cursor_col);
     }
+  return drawn;
 }
 
 void render_graphics(Picture& out) {
@@ -108,7 +114,33 @@ void render_screen(Picture& out, BlinkPhase phase) {
   if (video().graphics)
     render_graphics(out);
   else
-    render_text(out, phase);
+    render_text(out, phase, [](int, int, TextCell) { return true; });
+}
+
+bool render_blinking(Picture& out, BlinkPhase phase, BlinkPhase was, int& x0, int& x1, int& y0,
+                     int& y1) {
+  const Video& v = video();
+  if (v.graphics) return false;
+  int r0 = TEXT_ROWS, r1 = -1, c0 = TEXT_COLS, c1 = -1;
+  const bool cursor = cursor_visible(v) && phase.cursor_on != was.cursor_on;
+  const bool cells = v.blink && phase.text_on != was.text_on;
+  const int drawn = render_text(out, phase, [&](int row, int col, TextCell c) {
+    const bool blinks = (cells && (c.attr & 0x80)) ||
+                        (cursor && row == v.cursor_row && col == v.cursor_col);
+    if (blinks) {
+      r0 = std::min(r0, row);
+      r1 = std::max(r1, row);
+      c0 = std::min(c0, col);
+      c1 = std::max(c1, col);
+    }
+    return blinks;
+  });
+  if (drawn == 0) return false;
+  x0 = c0 * CELL_W;
+  x1 = c1 * CELL_W + CELL_W - 1;
+  y0 = r0 * CELL_H;
+  y1 = r1 * CELL_H + CELL_H - 1;
+  return true;
 }
 
 bool screen_blinks() {

@@ -32,6 +32,11 @@ BlinkPhase blink_phase_at(uint64_t ms);
 constexpr unsigned CURSOR_BLINK_MS = 120, TEXT_BLINK_MS = 240;
 
 void render_screen(Picture& out, BlinkPhase phase);
+// Draws again, in `out` as render_screen drew it for the phase `was` of the same screen,
+// only the cells that differ in `phase` (the cursor's, the blinking ones); false when
+// there are none, otherwise the box of picture pixels [x0, x1] x [y0, y1] they cover.
+bool render_blinking(Picture& out, BlinkPhase phase, BlinkPhase was, int& x0, int& x1, int& y0,
+                     int& y1);
 // True when the current picture changes with the blink phase (a text screen with a
 // visible cursor, or blinking cells in blink mode).
 bool screen_blinks();

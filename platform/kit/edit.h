@@ -21,8 +21,10 @@ void READSTRING(const std::string& prompt, int row, int col, int maxlen, uint8_t
 // Reads a whole number of at most maxlen digits within [lo, hi], starting from n.
 void READINTEGER(const std::string& prompt, int row, int col, int maxlen, uint8_t fattr,
                  uint8_t pattr, long lo, long hi, bool& escaped, long& n);
-// Asks a Y/N question; Enter gives the default ('Y' or 'N').
-bool YESORNO(const std::string& prompt, int row, int col, uint8_t attr, char deflt);
+// Asks a Y/N question; Enter gives the default ('Y' or 'N'), Esc answers no and, with
+// `escaped`, sets it (false for every other answer).
+bool YESORNO(const std::string& prompt, int row, int col, uint8_t attr, char deflt,
+             bool* escaped = nullptr);
 
 // The entry screen: string fields with prompts, edited in turn.
 struct ESRecord;

@@ -14,10 +14,12 @@ namespace {
 constexpr uint16_t ENTER_KEY = pc::keys::ENTER, ESC_KEY = pc::keys::ESC;
 }
 
-bool YESORNO(const std::string& prompt, int row, int col, uint8_t attr, char deflt) {
+bool YESORNO(const std::string& prompt, int row, int col, uint8_t attr, char deflt,
+             bool* escaped) {
   FASTWRITE(prompt + " ", row, col, attr);
   const int answer_col = col + int(prompt.size()) + 1;
   GOTOXY(answer_col, row);
+  if (escaped) *escaped = false;
   for (;;) {
     uint16_t key = READKEYWORD();
     int c = std::toupper(key & 0xFF);
@@ -28,6 +30,7 @@ bool YESORNO(const std::string& prompt, int row, int col, uint8_t attr, char def
       yes = std::toupper((unsigned char)deflt) == 'Y';
     } else if (key == ESC_KEY) {
       yes = false;
+      if (escaped) *escaped = true;
     } else {
       continue;
     }

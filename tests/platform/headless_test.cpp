@@ -376,7 +376,7 @@ void start_dummy_window(const std::string& exit_screen) {
   o.exit_screen = exit_screen;
   o.scale = 1;
   std::string error;
-  auto window = pc::make_sdl_backend(o.scale, o.fullscreen, error);
+  auto window = pc::make_sdl_backend(o, error);
   if (!window) pc::halt(1);
   pc::start_machine(o, std::move(window));
   fresh_text_screen();
@@ -427,7 +427,7 @@ TEST(Options, ParseEveryOption) {
                         "--no-mouse", "--scale", "3", "--fullscreen", "--exit-screen", "e.txt",
                         "--midi", "2", "--list-midi", "--midi-trace", "t.log", "--sim-load",
                         "in.syx", "--sim-dump=out.syx", "--sim-fault", "checksum", "--help",
-                        "--version"};
+                        "--version", "--mouse", "capture", "--aspect=square"};
   pc::MachineOptions o;
   std::string error;
   ASSERT_TRUE(pc::parse_platform_options(int(std::size(argv)), const_cast<char**>(argv), o, error))
@@ -447,6 +447,8 @@ TEST(Options, ParseEveryOption) {
   EXPECT_EQ(o.sim_fault, "checksum");
   EXPECT_TRUE(o.help);
   EXPECT_TRUE(o.version);
+  EXPECT_EQ(o.mouse, pc::MouseMode::capture);
+  EXPECT_EQ(o.aspect, pc::Aspect::square);
 
   pc::MachineOptions d;
   const char* none[] = {"patchkit"};
@@ -455,6 +457,8 @@ TEST(Options, ParseEveryOption) {
   EXPECT_EQ(d.adapter, pc::Adapter::vga);
   EXPECT_EQ(d.midi_port, "sim");
   EXPECT_EQ(d.scale, 2);
+  EXPECT_EQ(d.mouse, pc::MouseMode::seamless);
+  EXPECT_EQ(d.aspect, pc::Aspect::monitor);
   EXPECT_NE(pc::platform_usage().find("--sim-fault NAME"), std::string::npos);
 }
 
@@ -475,6 +479,8 @@ TEST(Options, BadOptionsSayWhatIsWrong) {
       {{"--scale", "2x"}, "from 1 to 8"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--script", "a.txt"}, "--script works only with --headless"},
+      {{"--mouse", "grab"}, "--mouse needs seamless or capture, not \"grab\""},
+      {{"--aspect", "16:9"}, "--aspect needs 4:3 or square, not \"16:9\""},
   };
   for (const auto& c : cases) {
     std::vector<char*> argv{const_cast<char*>("patchkit")};
