@@ -8,6 +8,7 @@
 #include "explore/window.h"
 #include "help/ptkhelp.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/kit/window.h"
 #include "screens/egamouse.h"
 #include "screens/history.h"
@@ -83,8 +84,10 @@ Outcome on_key(HILL_CLIMB& h, uint16_t key) {
 Outcome run(HILL_CLIMB& h) {
   for (;;) {
     HILL_CLIMB_DRAW(h, TONE);
-    do AUDITION_POLL();   // each poll of the keyboard waits a little when nothing came
-    while (!kit::KEYPRESSED());
+    do {
+      AUDITION_POLL();   // each poll of the keyboard waits a little when nothing came
+      if (pc::close_requested()) return Outcome::CLOSE;   // as Esc: the screen ends next
+    } while (!kit::KEYPRESSED());
     const Outcome o = on_key(h, kit::READKEYWORD());
     if (o != Outcome::STAY) return o;
   }

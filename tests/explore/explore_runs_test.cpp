@@ -131,10 +131,13 @@ TEST(ExploreRuns, AnAuditionSendsTheCandidateAndPlaysItsNoteForOneSecond) {
   EXPECT_EQ(last[1], "90 3C 40");           // middle C at the note velocity
   EXPECT_EQ(last[2], "90 3C 00");
   EXPECT_EQ(last[3], data_set_of(ALPHA));   // Esc sends the working tone back
-  // Before the second is over the note still sounds.
+  // Closing the window before the second is over ends the note and the window as Esc
+  // does: the working tone goes back.
   const Outcome early = run("audition-early", k("Alt+H") + k("1") + "wait 900\nquit\n", "7", "n");
-  ASSERT_FALSE(early.sent.empty());
-  EXPECT_EQ(early.sent.back(), "90 3C 40");
+  ASSERT_GE(early.sent.size(), 3u);
+  EXPECT_EQ(early.sent[early.sent.size() - 3], "90 3C 40");
+  EXPECT_EQ(early.sent[early.sent.size() - 2], "90 3C 00");
+  EXPECT_EQ(early.sent.back(), data_set_of(ALPHA));
   // K keeps the candidate heard: the tone stored is the one sent.
   const Outcome kept = run("audition-keep", k("Alt+H") + k("6") + k("K"));
   EXPECT_EQ(kept.sent[kept.sent.size() - 3], data_set_of(kept.alpha));
