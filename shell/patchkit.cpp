@@ -17,6 +17,7 @@
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/signals.h"
 #include "screens/egamouse.h"
 #include "screens/ptkgraph.h"
 #include "screens/ptkgrapi.h"
@@ -109,6 +110,7 @@ void PATCHKIT_SELECT(int32_t key) {
 }  // namespace ptk
 
 int patchkit_main(int argc, char** argv) {
+  pc::set_up_signals();
   ptk::ProgramOptions program;
   pc::MachineOptions options;
   std::vector<char*> rest;

@@ -20,7 +20,8 @@ extern RecordFile* TIMBRE_DB;
 // of one is fatal, reported as that file's open error saying what it is.
 void PTKINIT_FIND_FILES(bool& TIM, bool& TON);
 // Locks the library (a second program on it stops here, EXIT_LIBRARY_IN_USE), then opens
-// both files; with NEW made empty. Opening existing files removes Release's leftovers.
+// both files; with NEW made empty. Opening existing files removes Release's leftovers;
+// then what a run cut short left in either file is put right (store/library_repair.h).
 void PTKINIT_OPEN_FILES(bool NEW);
 void PTKINIT_READ_TONES();
 void PTKINIT_READ_TIMBRES();

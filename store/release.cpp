@@ -12,6 +12,7 @@
 
 #include "platform/record_file.h"
 #include "store/library.h"
+#include "store/library_repair.h"
 #include "store/namelist.h"
 #include "store/report.h"
 #include "store/settings.h"
@@ -83,8 +84,10 @@ void compact(const LibraryFile& lib) {
 }
 
 void reopen(const LibraryFile& lib) {
+  const std::string error = std::string("PTKMISC - 7 reopen error for ") + lib.tag;
   lib.db = pc::record_file_open(lib.name.str(), lib.record_size, false);
-  if (!lib.db) STORE_FILE_FATAL(std::string("PTKMISC - 7 reopen error for ") + lib.tag);
+  if (!lib.db) STORE_FILE_FATAL(error);
+  repair_library_file(lib.db, lib.name.str(), error + ": ");
 }
 
 LibraryFile timbre_file() {

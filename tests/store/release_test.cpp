@@ -10,6 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/signals.h"
 #include "store_fixture.h"
 
 using namespace storetest;
@@ -130,7 +131,7 @@ TEST_F(Release, ATemporaryNameThatIsALibraryFileIsRefused) {
 // The copy cannot grow beyond `room` bytes, as on a full disk. (The limit holds for the
 // test's capture of messages too, so it stays above their length.)
 void release_with_little_room(off_t room) {
-  signal(SIGXFSZ, SIG_IGN);
+  pc::set_up_signals();   // as the program does at its start
   rlimit lim{};
   lim.rlim_cur = lim.rlim_max = rlim_t(room);
   setrlimit(RLIMIT_FSIZE, &lim);
