@@ -17,6 +17,7 @@ constexpr int EXIT_EXPORT_REFUSED = 67;      // --export refused: a name not in 
                                              // sounds than fit, no free tone memory, or no library
 constexpr int EXIT_EXPORT_WRITE = 68;        // the --export file cannot be written
 constexpr int EXIT_LIBRARY_IN_USE = 76;      // another program has the library's directory locked
+constexpr int EXIT_SIGNAL_BASE = 128;        // an --import stopped by signal N ends with 128 + N
 
 }  // namespace ptk
 
