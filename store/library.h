@@ -47,5 +47,8 @@ void PTKMISC_RELEASE();
 // and the copy could only be mistaken for a library. A copy beside a library file cut
 // short stays.
 void PTKMISC_REMOVE_LEFTOVERS();
+// Whether `path` names one of the library files (their names are settings): a file of the
+// program's own beside them (a copy, a journal) may not be one of them.
+bool names_a_library_file(const std::string& path);
 
 }  // namespace ptk

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/byte_file.h"
+#include "store/library.h"
 #include "store/report.h"
 
 namespace ptk {
@@ -47,8 +48,11 @@ void move_cut_record(pc::RecordFile* f, const std::string& name, const std::stri
 void repair_library_file(pc::RecordFile* f, const std::string& name, const std::string& read_error) {
   // Beside the file itself where the name is a link, as Release's copy.
   const std::string file = pc::resolved_path(name);
+  const std::string journal = file + ".JNL";
+  if (names_a_library_file(journal))
+    STORE_FATAL(read_error + name + ": its journal " + journal + " would be a library file");
   int64_t applied = 0;
-  if (!record_file_set_journal(f, file + ".JNL", applied)) STORE_FILE_FATAL(read_error + name);
+  if (!record_file_set_journal(f, journal, applied)) STORE_FILE_FATAL(read_error + name);
   if (!record_file_whole(f)) move_cut_record(f, name, file, read_error);
 }
 

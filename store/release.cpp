@@ -31,12 +31,6 @@ struct LibraryFile {
   const char* tag;        // "TIM"
 };
 
-// A temporary file may not be one of the library files themselves (their names are
-// settings): creating it would empty that file.
-bool names_a_library_file(const std::string& temp) {
-  return pc::same_file(temp, SETTINGS.NAME_TIMBRE.str()) || pc::same_file(temp, SETTINGS.NAME_TONE.str());
-}
-
 // A library file that is a symbolic link is compacted where the link points, so that
 // the link stays a link and the file it names gets the compacted copy.
 std::string compacted_name(const LibraryFile& lib) { return pc::resolved_path(lib.name.str()); }
@@ -100,6 +94,10 @@ LibraryFile tone_file() {
 }
 
 }  // namespace
+
+bool names_a_library_file(const std::string& path) {
+  return pc::same_file(path, SETTINGS.NAME_TIMBRE.str()) || pc::same_file(path, SETTINGS.NAME_TONE.str());
+}
 
 void PTKMISC_REMOVE_LEFTOVERS() {
   for (const LibraryFile& lib : {timbre_file(), tone_file()}) {

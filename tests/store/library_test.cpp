@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "platform/record_journal.h"
 #include "platform/signals.h"
 #include "shell/ptkinit.h"
 #include "store_fixture.h"
@@ -183,6 +184,36 @@ TEST_F(LibraryFiles, ARecordCutShortAtTheEndIsMovedBesideTheFileAtStartUp) {
     EXPECT_EQ(TIMBRE_COUNT, 1);
     PTKINIT_CLOSE_FILES();
   }
+}
+
+// An import killed while it wrote its duplicates over their old records left their
+// journal: start-up finishes it, so that a record torn part old, part new is the new one.
+TEST_F(LibraryFiles, TheJournalOfAnImportCutShortIsFinishedAtStartUp) {
+  const T_TONE_RECORD a = tone("A", 0, 1), b = tone("B", 0, 2), b_new = tone("B", 0, 3);
+  std::string torn = bytes_of(std::vector{a, b});
+  torn.replace(247 + 100, 147, bytes_of(std::vector{b_new}).substr(100));
+  testsupport::write_file(tone_path(), torn);
+  testsupport::write_file(timbre_path(), "");
+  pc::JournalEntries e;
+  e.record_size = sizeof(T_TONE_RECORD);
+  e.add(1, &b_new);
+  ASSERT_TRUE(pc::journal_write(tone_path() + ".JNL", e));
+  PTKINIT_FILES();
+  EXPECT_EQ(testsupport::read_file(tone_path()), bytes_of(std::vector{a, b_new}));
+  EXPECT_FALSE(fs::exists(tone_path() + ".JNL"));
+  EXPECT_EQ(names(TONE_M), (std::vector<std::string>{"A", "B"}));
+}
+
+// The settings may name the tone file as the timbre file's journal would be named: the
+// journal may not be that file, and the run ends before anything is written.
+TEST_F(LibraryFiles, AJournalThatWouldBeALibraryFileEndsTheRun) {
+  SETTINGS.NAME_TONE.set(timbre_path() + ".JNL");
+  testsupport::write_file(timbre_path(), "");
+  testsupport::write_file(timbre_path() + ".JNL", "");
+  EXPECT_EXIT(PTKINIT_FILES(), ::testing::ExitedWithCode(2),
+              re("PATCHKIT: PTKINIT 2 - Read error for timbre db: " + timbre_path() +
+                 ": its journal " + timbre_path() + ".JNL would be a library file\n"));
+  EXPECT_TRUE(fs::exists(timbre_path() + ".JNL"));
 }
 
 // Where the piece cannot be kept, the file stays as it is and the run ends as before. (The
