@@ -1,5 +1,6 @@
 #include "platform/record_journal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -102,7 +103,7 @@ JournalFound journal_read(const std::string& path, size_t record_size, JournalEn
     note_file_error(error);
     return JournalFound::FAILED;
   }
-  if (std::memcmp(in.data(), MAGIC, std::min(in.size(), sizeof MAGIC)) != 0)
+  if (!in.empty() && std::memcmp(in.data(), MAGIC, std::min(in.size(), sizeof MAGIC)) != 0)
     return JournalFound::FOREIGN;
   if (in.size() < HEAD + SUM) return JournalFound::CUT_SHORT;
   if (get_le(in.data() + sizeof MAGIC, 4) != record_size) return JournalFound::FOREIGN;

@@ -63,8 +63,7 @@ testsupport::RunResult import(const std::string& dir, const std::string& prefix 
 }
 
 TEST(SyxImportStopped, ASignalEndsTheImportBetweenTwoSoundsAndSaysWhatWasStored) {
-  if (std::system("strace -f -o /dev/null true >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "no strace that may trace here";
+  if (!testsupport::strace_works()) GTEST_SKIP() << "no strace that may trace here";
   const unsigned count = unsigned(FIRST_PIECE) + 100;
   const struct {
     const char* name;
@@ -74,8 +73,9 @@ TEST(SyxImportStopped, ASignalEndsTheImportBetweenTwoSoundsAndSaysWhatWasStored)
     SCOPED_TRACE(sig.name);
     const std::string dir = empty_library("import-signal");
     write_file(dir + "/bank.syx", bank_of(count));
-    const auto r = import(dir, std::string("strace -f -qq -o /dev/null -e trace=pwrite64 -e inject=pwrite64:signal=") +
-                                   sig.name + ":when=1");
+    const auto r = import(dir, testsupport::under_strace(
+                                   std::string("-o /dev/null -e trace=pwrite64 -e inject=pwrite64:signal=") +
+                                   sig.name + ":when=1"));
     EXPECT_EQ(r.exit_code, 128 + sig.number) << r.err;
     const std::string stored = std::to_string(FIRST_PIECE);
     EXPECT_EQ(r.err, "patchkit: --import bank.syx stopped by " + std::string(sig.name) + ". " +

@@ -31,8 +31,6 @@ const char* const FILE_CALLS =
     "unlink,unlinkat,fchmod,fchmodat,chmod,mkdir,mkdirat,linkat,symlinkat";
 constexpr int KILLED = 128 + 9;   // as the shell tells a run that SIGKILL ended
 
-bool strace_works() { return std::system("strace -f -o /dev/null true >/dev/null 2>&1") == 0; }
-
 // How often the run called each file-changing system call, from a trace of it.
 std::map<std::string, int> calls_of(const std::string& trace) {
   std::map<std::string, int> n;
@@ -135,8 +133,8 @@ void sweep(const Scenario& s) {
   const std::string dir0 = testsupport::make_temp_dir("sweep");
   s.prepare(dir0);
   const Files before = files_of(dir0, s.other);
-  auto whole = s.run(dir0, "strace -f --seccomp-bpf -qq -o '" + trace_dir + "/trace' -e trace=" +
-                               FILE_CALLS);
+  auto whole = s.run(dir0, testsupport::under_strace("--seccomp-bpf -o '" + trace_dir +
+                                                   "/trace' -e trace=" + FILE_CALLS));
   ASSERT_EQ(whole.exit_code, 0) << whole.err << whole.screen;
   ASSERT_TRUE(s.reported(whole)) << whole.out << whole.screen;
   const Files after = files_of(dir0, s.other);
@@ -146,9 +144,10 @@ void sweep(const Scenario& s) {
       const std::string at = call + " " + std::to_string(k);
       const std::string dir = testsupport::make_temp_dir("sweep");
       s.prepare(dir);
-      const auto r = s.run(dir, "strace -f -qq -o /dev/null -e trace=" + call +
-                                    " -e inject=" + call + ":signal=SIGKILL:when=" +
-                                    std::to_string(k));
+      const auto r = s.run(dir, testsupport::under_strace("-o /dev/null -e trace=" + call +
+                                                          " -e inject=" + call +
+                                                          ":signal=SIGKILL:when=" +
+                                                          std::to_string(k)));
       kills += r.exit_code == KILLED;
       ASSERT_TRUE(r.exit_code == KILLED || r.exit_code == 0) << at << ": " << r.err;
       const bool done = s.reported(r);
@@ -181,7 +180,7 @@ testsupport::RunResult import(const std::string& dir, const std::string& prefix,
 bool imported(const testsupport::RunResult& r) { return r.out.find("Imported") != std::string::npos; }
 
 TEST(KillSweep, AnImportLeavesEveryRecordOldOrNewAndWhole) {
-  if (!strace_works()) GTEST_SKIP() << "no strace that may trace here";
+  if (!testsupport::strace_works()) GTEST_SKIP() << "no strace that may trace here";
   for (bool replace : {false, true}) {
     sweep({replace ? "import, replacing" : "import", [replace](const std::string& dir) {
              old_library(dir);
@@ -195,7 +194,7 @@ TEST(KillSweep, AnImportLeavesEveryRecordOldOrNewAndWhole) {
 }
 
 TEST(KillSweep, AnExportLeavesTheLibraryAndTheFileOldOrNew) {
-  if (!strace_works()) GTEST_SKIP() << "no strace that may trace here";
+  if (!testsupport::strace_works()) GTEST_SKIP() << "no strace that may trace here";
   sweep({"export",
          [](const std::string& dir) {
            old_library(dir);
@@ -212,7 +211,7 @@ TEST(KillSweep, AnExportLeavesTheLibraryAndTheFileOldOrNew) {
 // The runs with a window: Options > Save (a copy of the program is saved into), and an
 // edited tone saved under a new name, appended.
 TEST(KillSweep, OptionsSaveAndAnAppendedEditSaveLeaveEveryFileOldOrNew) {
-  if (!strace_works()) GTEST_SKIP() << "no strace that may trace here";
+  if (!testsupport::strace_works()) GTEST_SKIP() << "no strace that may trace here";
   const auto ended = [](const testsupport::RunResult& r) { return r.exit_code == 0; };
   sweep({"Options > Save",
          [](const std::string& dir) {

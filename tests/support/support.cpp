@@ -72,6 +72,12 @@ RunResult run_patchkit_with(const std::string& dir, const std::string& args) {
   return run_in(dir, "'" + std::string(PATCHKIT_EXE) + "' " + args);
 }
 
+bool strace_works() { return std::system("strace -f -o /dev/null true >/dev/null 2>&1") == 0; }
+
+std::string under_strace(const std::string& options) {
+  return "env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" strace -f -qq " + options;
+}
+
 std::string copy_of_program(const std::string& dir) {
   const fs::path built = PATCHKIT_EXE;
   const std::string exe = dir + "/" + built.filename().string();

@@ -38,6 +38,12 @@ RunResult run_patchkit(const std::string& dir, const std::string& script,
 RunResult run_program(const std::string& exe, const std::string& dir, const std::string& script,
                       const std::string& extra_args = "", const std::string& prefix = "");
 
+// Whether strace may trace a program here, and the start of a command line that runs the
+// program under strace with these options (the leak checker of a sanitizer build, which
+// cannot work under a tracer, off).
+bool strace_works();
+std::string under_strace(const std::string& options);
+
 // A copy of the built program (with its help file beside it) in `dir`: its path. Runs that
 // may reach Options > Save use one, as Save rewrites the program it runs from.
 std::string copy_of_program(const std::string& dir);
