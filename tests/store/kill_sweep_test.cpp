@@ -8,11 +8,17 @@
 // first and last few and at some between.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "librarian/edit_runs.h"
@@ -114,11 +120,13 @@ void expect_old_or_new(const std::string& what, size_t size, const std::string& 
   ASSERT_LE(now.size(), std::max(before.size(), after.size())) << what;
   for (size_t at = 0; at < now.size(); at += size) {
     const std::string rec = now.substr(at, size);
-    EXPECT_TRUE(rec == after.substr(at, size) || rec == before.substr(at, size))
-        << what << ": record " << at / size << " is neither the old nor the new one";
+    if (rec != after.substr(at, size) && rec != before.substr(at, size)) {
+      ADD_FAILURE() << what << ": record " << at / size << " is neither the old nor the new one";
+      return;
+    }
   }
   if (done) {
-    EXPECT_EQ(now, after) << what << ": reported done";
+    EXPECT_TRUE(now == after) << what << ": reported done, but not all of it is there";
   }
 }
 
@@ -237,6 +245,57 @@ TEST(KillSweep, OptionsSaveAndAnAppendedEditSaveLeaveEveryFileOldOrNew) {
                "", prefix);
          },
          "", ended});
+}
+
+// A large import killed at moments spread over its run, in the middle of its writes as
+// they come: each leaves a library that opens (a record cut short moved aside, a journal
+// of overwrites finished), with every record old or new and whole.
+TEST(KillSweep, ALargeImportKilledAtAnyMomentLeavesALibraryThatOpens) {
+  const std::string dir = testsupport::make_temp_dir("kill-large");
+  std::string library, syx;
+  for (unsigned n = 0; n < 6000; ++n) library += tone_bytes("OLD " + std::to_string(n), uint8_t(n));
+  for (unsigned n = 0; n < 12000; ++n)   // every other one replaces a tone of the library
+    add_tone(syx, n % 64, tone_bytes((n % 2 ? "NEW " : "OLD ") + std::to_string(n / 2), uint8_t(n + 1)));
+  write_file(dir + "/bank.syx", syx);
+  const auto prepare = [&] {
+    write_file(dir + "/PATCHKIT.TON", library);
+    write_file(dir + "/PATCHKIT.TIM", "");
+    for (const char* left : {"/PATCHKIT.TON.CUT", "/PATCHKIT.TON.JNL", "/stdout.txt"})
+      fs::remove(dir + left);
+  };
+  // The import, killed after `delay_us` (never when negative); its time.
+  const auto run = [&](int delay_us) {
+    prepare();
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int out = open((dir + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (chdir(dir.c_str()) != 0 || out < 0 || dup2(out, 1) < 0) _exit(127);
+      execl(PATCHKIT_EXE, PATCHKIT_EXE, "--import", "bank.syx", "--on-duplicate", "replace",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    if (delay_us >= 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+      kill(pid, SIGKILL);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return int(std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now() - t0).count());
+  };
+  const int whole = run(-1);
+  const std::string after = read_file(dir + "/PATCHKIT.TON");
+  ASSERT_EQ(after.size(), 12000u * sizeof(T_TONE_RECORD));
+  for (int i = 0; i < 40; ++i) {
+    const std::string at = "killed after " + std::to_string(whole * i / 32) + " us";
+    run(whole * i / 32);
+    const bool done = read_file(dir + "/stdout.txt").find("Imported") != std::string::npos;
+    const auto opened = testsupport::run_patchkit_with(dir, "--export check.syx --tones all");
+    ASSERT_EQ(opened.exit_code, 0) << at << ": " << opened.err;
+    expect_old_or_new(at, sizeof(T_TONE_RECORD), library, after, read_file(dir + "/PATCHKIT.TON"), done);
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
