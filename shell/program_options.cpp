@@ -140,7 +140,8 @@ std::string program_usage() {
       "chose to abort, 9, 99, 100, 101 no graphics driver or window; 65 the --import file\n"
       "cannot be read or holds no D10 data set, 67 --export refused (a name not in the\n"
       "library, more sounds than fit, no free tone memory, no library), 68 the --export\n"
-      "file cannot be written, 76 the library is in use by another program.\n";
+      "file cannot be written, 76 the library is in use by another program, 128 + N an\n"
+      "--import stopped by signal N (Ctrl+C 130, SIGTERM 143, SIGHUP 129).\n";
 }
 
 }  // namespace ptk
