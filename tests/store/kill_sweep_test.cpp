@@ -8,16 +8,12 @@
 // first and last few and at some between.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -266,23 +262,15 @@ TEST(KillSweep, ALargeImportKilledAtAnyMomentLeavesALibraryThatOpens) {
   // The import, killed after `delay_us` (never when negative); its time.
   const auto run = [&](int delay_us) {
     prepare();
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int out = open((dir + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (chdir(dir.c_str()) != 0 || out < 0 || dup2(out, 1) < 0) _exit(127);
-      execl(PATCHKIT_EXE, PATCHKIT_EXE, "--import", "bank.syx", "--on-duplicate", "replace",
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    if (delay_us >= 0) {
-      std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
-      kill(pid, SIGKILL);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return int(std::chrono::duration_cast<std::chrono::microseconds>(
-                   std::chrono::steady_clock::now() - t0).count());
+    return testsupport::run_killed_after(
+        [&] {
+          const int out = open((dir + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+          if (chdir(dir.c_str()) != 0 || out < 0 || dup2(out, 1) < 0) _exit(127);
+          execl(PATCHKIT_EXE, PATCHKIT_EXE, "--import", "bank.syx", "--on-duplicate", "replace",
+                static_cast<char*>(nullptr));
+          _exit(127);
+        },
+        delay_us);
   };
   const int whole = run(-1);
   const std::string after = read_file(dir + "/PATCHKIT.TON");

@@ -2,12 +2,8 @@
 // failures, and a library that is whole however the command is interrupted.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 #include "platform/signals.h"
@@ -172,21 +168,12 @@ TEST_F(Release, AKilledReleaseLeavesEachFileOldOrNewAndWhole) {
     write_library(tones, timbres);
     fs::remove(tix());
     fs::remove(tox());
-    auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = fork();
-    if (pid == 0) {
-      PTKINIT_OPEN_FILES(false);
-      PTKMISC_RELEASE();
-      _exit(0);
-    }
-    if (delay_us >= 0) {
-      std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
-      kill(pid, SIGKILL);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    auto us = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - t0);
+    const int us = testsupport::run_killed_after(
+        [] {
+          PTKINIT_OPEN_FILES(false);
+          PTKMISC_RELEASE();
+        },
+        delay_us);
     std::string ton = testsupport::read_file(tone_path());
     std::string tim = testsupport::read_file(timbre_path());
     EXPECT_TRUE(ton == old_tones || ton == new_tones) << "after " << delay_us << " us";
@@ -194,7 +181,7 @@ TEST_F(Release, AKilledReleaseLeavesEachFileOldOrNewAndWhole) {
     if (tim == old_timbres) {
       EXPECT_EQ(ton, old_tones) << "the timbre file goes first";
     }
-    return int(us.count());
+    return us;
   };
   const int whole = run_once(-1);   // uninterrupted: both new
   EXPECT_EQ(testsupport::read_file(tone_path()), new_tones);
