@@ -2,10 +2,10 @@
 // timbre file, which the start-up routines open and load into their name lists; every
 // invariant of the lists is then checked against the bytes of the files.
 //
-// A fatal error of the store (a record cut short at the end of a file) goes through the
-// store's reporting hook, which here throws instead of ending the process. So the files
-// hold the input's bytes as they stand, and the load must fail exactly when a file is not
-// a whole number of records, with that file's message and reason.
+// A file that is not a whole number of records ends in a record cut short: the opening
+// keeps its whole records and moves the bytes after them to NAME.CUT beside it, and says
+// so (a report that does not end the run); nothing is fatal. The store's reporting hook
+// here throws on a fatal report instead of ending the process, so that one would be seen.
 //
 // Input: two bytes give the share of the tone file, the rest is split accordingly.
 #include "fuzz_support.h"
@@ -27,15 +27,23 @@ void throw_fatal(const std::string& message, bool abort, int) {
   if (abort) throw FatalReport{message};
 }
 
-bool starts_with(const std::string& s, const std::string& start) { return s.rfind(start, 0) == 0; }
-bool ends_with(const std::string& s, const std::string& end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+std::string contents(const std::string& path) {
+  std::string s;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+    std::fclose(f);
+  }
+  return s;
 }
 
-// The message of a file that ends in a record cut short.
-void check_cut(const std::string& fatal, const std::string& message) {
-  CHECK(starts_with(fatal, message));
-  CHECK(ends_with(fatal, ": the last record is cut short"));
+// The file holds its whole records and NAME.CUT the rest, when there is a rest.
+void check_repaired(const std::string& path, const uint8_t* bytes, size_t size, size_t rs) {
+  const size_t whole = size - size % rs;
+  CHECK(contents(path) == std::string(reinterpret_cast<const char*>(bytes), whole));
+  CHECK(std::filesystem::exists(path + ".CUT") == (whole < size));
+  CHECK(contents(path + ".CUT") == std::string(reinterpret_cast<const char*>(bytes) + whole, size - whole));
+  std::filesystem::remove(path + ".CUT");
 }
 
 }  // namespace
@@ -67,20 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const FatalReport& r) {
     fatal = r.message;
   }
-  // The tones are loaded first: a tone file cut short stops the load before the timbres.
-  const bool tones_whole = tone_size % TS == 0, timbres_whole = timbre_size % BS == 0;
-  if (!tones_whole)
-    check_cut(fatal, "PTKINIT 1 - Read error for tone db: " + dir + "/PATCHKIT.TON");
-  if (tones_whole && !timbres_whole)
-    check_cut(fatal, "PTKINIT 2 - Read error for timbre db: " + dir + "/PATCHKIT.TIM");
-  if (tones_whole)
-    check_list(TONE_M, TONE_COUNT, tones, tone_size, TS, offsetof(T_TONE_RECORD, NAME),
-               offsetof(T_TONE_RECORD, FLAG));
-  if (tones_whole && timbres_whole) {
-    CHECK(fatal.empty());
-    check_list(TIMBRE_M, TIMBRE_COUNT, timbres, timbre_size, BS,
-               offsetof(T_TIMBRE_RECORD, NAME), offsetof(T_TIMBRE_RECORD, FLAG));
-  }
+  CHECK(fatal.empty());
+  check_repaired(dir + "/PATCHKIT.TON", tones, tone_size, TS);
+  check_repaired(dir + "/PATCHKIT.TIM", timbres, timbre_size, BS);
+  check_list(TONE_M, TONE_COUNT, tones, tone_size - tone_size % TS, TS,
+             offsetof(T_TONE_RECORD, NAME), offsetof(T_TONE_RECORD, FLAG));
+  check_list(TIMBRE_M, TIMBRE_COUNT, timbres, timbre_size - timbre_size % BS, BS,
+             offsetof(T_TIMBRE_RECORD, NAME), offsetof(T_TIMBRE_RECORD, FLAG));
   PTKINIT_CLOSE_FILES();
   PTKMISC_FREE(TONE_M);
   PTKMISC_FREE(TIMBRE_M);

@@ -16,14 +16,21 @@ namespace {
 RangeStored* g_range = nullptr;   // the range read under way
 }  // namespace
 
+std::string stored_before_it(const std::vector<std::pair<uint32_t, const char*>>& kinds,
+                             const std::string& of) {
+  std::string text;
+  uint32_t all = 0;
+  for (const auto& [n, what] : kinds) {
+    if (!text.empty()) text += " and ";
+    text += (n == 0 ? (text.empty() ? "No" : "no") : std::to_string(n)) + " " + what + (n > 1 ? "s" : "");
+    all += n;
+  }
+  return text + " of " + of + (all <= 1 ? " was" : " were") + " stored before it.";
+}
+
 RangeStored::RangeStored(const char* what) {
   g_range = this;
-  STORE_FATAL_NOTE = [this, what] {
-    const std::string n = count_ == 0 ? "No" : std::to_string(count_);
-    const bool one = count_ <= 1;
-    return n + " " + what + (one ? "" : "s") + " of the range " + (one ? "was" : "were") +
-           " stored before it.";
-  };
+  STORE_FATAL_NOTE = [this, what] { return stored_before_it({{uint32_t(count_), what}}, "the range"); };
 }
 
 RangeStored::~RangeStored() {

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <functional>
 
@@ -50,6 +52,12 @@ bool choose_destination(int& part);
 // The progress window "Reading Tone" / "Reading Timbre", and its label line.
 kit::WindowPtr open_progress(const std::string& header);
 void show_progress(const std::string& label);
+
+// What a command that stores many sounds has stored when a fatal error stops it, for
+// each kind its count and its name ("tone"): "2 tones of the range were stored before
+// it.", "No tone and 1 timbre of the file was stored before it." (`of`: "the range").
+std::string stored_before_it(const std::vector<std::pair<uint32_t, const char*>>& kinds,
+                             const std::string& of);
 
 // Counts the sounds a range read stores (`store_read_sound` adds each); while it lives, a
 // fatal error (a write that fails) ends with how many were stored before it:

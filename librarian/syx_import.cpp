@@ -6,9 +6,13 @@
 #include <utility>
 
 #include "librarian/ptklib.h"
+#include "librarian/read_screen.h"
 #include "platform/kit/text.h"
+#include "platform/record_file.h"
+#include "platform/signals.h"
 #include "store/library.h"
 #include "store/namelist.h"
+#include "store/report.h"
 
 namespace ptk {
 
@@ -171,6 +175,27 @@ void store_timbre(Shelf& shelf, const SyxSound& s) {
   });
 }
 
+// While it lives, a fatal error ends with the sounds of the file that are in the library
+// files: the records the import's buffered writes have put there (not those still
+// pending, nor those of a piece that failed).
+class FileStored {
+ public:
+  FileStored()
+      : tones_(pc::record_file_written(TONE_DB)), timbres_(pc::record_file_written(TIMBRE_DB)) {
+    STORE_FATAL_NOTE = [this] {
+      return stored_before_it({{uint32_t(pc::record_file_written(TONE_DB) - tones_), "tone"},
+                               {uint32_t(pc::record_file_written(TIMBRE_DB) - timbres_), "timbre"}},
+                              "the file");
+    };
+  }
+  ~FileStored() { STORE_FATAL_NOTE = nullptr; }
+  FileStored(const FileStored&) = delete;
+  FileStored& operator=(const FileStored&) = delete;
+
+ private:
+  int64_t tones_, timbres_;
+};
+
 std::string line(const std::string& what, uint32_t tones, uint32_t timbres,
                  const std::string& why = "") {
   return "  " + what + std::to_string(tones) + " tones, " + std::to_string(timbres) + " timbres" +
@@ -184,13 +209,17 @@ std::string line(const std::string& what, uint32_t n) {
 
 ImportSummary PTKLIB_IMPORT_SYX(const std::vector<uint8_t>& bytes, OnDuplicate on_duplicate) {
   ImportSummary summary;
+  FileStored stored;
   {
     // A bulk dump holds a tone and about as many timbres in every 256 bytes or so.
     const size_t expected = bytes.size() / 256 + 1024;
     Shelf tones(TONE_M, TONE_COUNT, summary.tones, on_duplicate, expected);
     Shelf timbres(TIMBRE_M, TIMBRE_COUNT, summary.timbres, on_duplicate, expected);
     summary.file = split_syx_sounds(bytes.data(), bytes.size(), [&](const SyxSound& s) {
-      if (s.area == SyxArea::TEMP_TONE || s.area == SyxArea::INT_TONE)
+      if (!summary.stopped_by) summary.stopped_by = pc::stop_signal();
+      if (summary.stopped_by)
+        ++summary.not_stored;
+      else if (s.area == SyxArea::TEMP_TONE || s.area == SyxArea::INT_TONE)
         store_tone(tones, s);
       else
         store_timbre(timbres, s);

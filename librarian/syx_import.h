@@ -32,9 +32,15 @@ struct ImportCounts {
 struct ImportSummary {
   ImportCounts tones, timbres;
   SyxCounts file;
+  int stopped_by = 0;        // the signal that stopped the import before the file's end
+  uint32_t not_stored = 0;   // ... and the whole sounds of the file that came after it
 };
 
-// Imports `bytes` into the library files and name lists.
+// Imports `bytes` into the library files and name lists. A signal that pc::StopSignals
+// notes stops it before the next sound: what was stored is flushed to the disk and the
+// summary says where it stopped. While it runs, a fatal error (a write that fails) ends
+// with what is in the library files of it: "2 tones and no timbre of the file were
+// stored before it."
 ImportSummary PTKLIB_IMPORT_SYX(const std::vector<uint8_t>& bytes, OnDuplicate on_duplicate);
 
 // The summary as printed on standard output, one item a line.

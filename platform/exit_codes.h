@@ -20,6 +20,7 @@ constexpr int EXIT_EXPORT_REFUSED = 67;      // --export refused: a name not in 
 constexpr int EXIT_EXPORT_WRITE = 68;        // the --export or --receive file cannot be written
 constexpr int EXIT_LIBRARY_IN_USE = 76;      // another program has the library's directory locked
 constexpr int EXIT_RECEIVED_NOTHING = 79;    // --receive got no whole D10 data set: no file written
+constexpr int EXIT_SIGNAL_BASE = 128;        // an --import stopped by signal N ends with 128 + N
 
 }  // namespace ptk
 

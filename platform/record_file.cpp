@@ -5,6 +5,7 @@
 #include "platform/record_file.h"
 
 #include "platform/byte_file.h"
+#include "platform/record_journal.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +44,9 @@ struct RecordFile {
   // every later flush of the file.
   std::future<int> early_flush;   // its error number, 0 when it went well
   int early_error = 0;
+  std::string journal;            // where buffered overwrites go first; "": none
+  JournalEntries overwrites;      // buffered overwrites of records in the file
+  int64_t written = 0;            // records buffered writes have put in the file
 };
 
 namespace {
@@ -98,7 +102,7 @@ ssize_t read_some(int fd, uint8_t* p, size_t len, int64_t off) {
 
 // Writes out the buffered records. A failed piece at the end of the file is cut off
 // again, back to the size the file had before it.
-bool flush_pending(RecordFile* f) {
+bool write_appends(RecordFile* f) {
   if (f->wbuf.empty()) return true;
   int64_t end_before = f->wbuf_off;
   struct stat st;
@@ -108,10 +112,37 @@ bool flush_pending(RecordFile* f) {
     // Nothing of the failed piece may stay behind as a record cut short.
     if (ftruncate(f->fd, end_before) == 0) f->size = end_before;
   }
+  if (ok) f->written += int64_t(f->wbuf.size() / f->rs);
   f->wbuf.clear();
   f->rbuf.clear();
   f->unsynced = true;
   return ok;
+}
+
+// Writes records over the file where they stand and flushes them to the disk.
+bool write_records(RecordFile* f, const JournalEntries& e) {
+  f->rbuf.clear();
+  for (size_t i = 0; i < e.count; ++i)
+    if (!write_all(f->fd, e.record(i), f->rs, e.recno(i) * int64_t(f->rs))) return false;
+  return e.count == 0 || fdatasync(f->fd) == 0 || fail_errno();
+}
+
+// The buffered overwrites, through the journal: it is written whole and flushed before
+// the first record changes, and goes once every record is on the disk. A journal that
+// stays after a failure is finished at the next open.
+bool write_overwrites(RecordFile* f) {
+  if (f->overwrites.count == 0) return true;
+  const bool ok = journal_write(f->journal, f->overwrites) && write_records(f, f->overwrites) &&
+                  journal_remove(f->journal);
+  if (ok) f->written += int64_t(f->overwrites.count);
+  f->overwrites.clear();
+  return ok;
+}
+
+// Writes out everything that is buffered.
+bool flush_pending(RecordFile* f) {
+  const bool appended = write_appends(f);
+  return write_overwrites(f) && appended;
 }
 
 // Waits for the early flush, if one is under way.
@@ -294,15 +325,26 @@ bool record_file_write(RecordFile* f, const void* record) {
 bool record_file_write_buffered(RecordFile* f, const void* record) {
   if (!f) return fail("the file is not open");
   int64_t off = f->pos * int64_t(f->rs);
-  if (!f->wbuf.empty() && off != f->wbuf_off + int64_t(f->wbuf.size()) && !flush_pending(f))
-    return false;
-  if (f->wbuf.empty()) f->wbuf_off = off;
   const auto* p = static_cast<const uint8_t*>(record);
+  const int64_t wbuf_end = f->wbuf_off + int64_t(f->wbuf.size());
+  if (!f->wbuf.empty() && off >= f->wbuf_off && off < wbuf_end) {   // a record still pending
+    std::memcpy(f->wbuf.data() + (off - f->wbuf_off), p, f->rs);
+    ++f->pos;
+    return true;
+  }
+  const int64_t in_file = f->wbuf.empty() ? f->size : f->wbuf_off;
+  if (!f->journal.empty() && off < in_file) {
+    f->overwrites.record_size = f->rs;
+    f->overwrites.add(f->pos++, record);
+    return f->overwrites.bytes.size() < WRITE_BEHIND || write_overwrites(f);
+  }
+  if (!f->wbuf.empty() && off != wbuf_end && !flush_pending(f)) return false;
+  if (f->wbuf.empty()) f->wbuf_off = off;
   f->wbuf.insert(f->wbuf.end(), p, p + f->rs);
   f->size = std::max(f->size, off + int64_t(f->rs));
   ++f->pos;
   if (f->wbuf.size() < WRITE_BEHIND) return true;
-  if (!flush_pending(f)) return false;
+  if (!write_appends(f)) return false;
   start_early_flush(f);
   return true;
 }
@@ -312,6 +354,52 @@ bool record_file_sync(RecordFile* f) {
   const bool ok = flush_pending(f) && sync_all(f);
   if (ok) f->unsynced = false;
   return ok;
+}
+
+int64_t record_file_written(const RecordFile* f) { return f ? f->written : 0; }
+
+bool record_file_set_journal(RecordFile* f, const std::string& path, int64_t& applied) {
+  applied = 0;
+  if (!f) return fail("the file is not open");
+  if (!flush_pending(f)) return false;
+  f->journal = path;
+  JournalEntries e;
+  switch (journal_read(path, f->rs, e)) {
+    case JournalFound::NONE: return true;
+    case JournalFound::FAILED: return false;
+    case JournalFound::FOREIGN: return fail(path + " is in the place of its journal");
+    case JournalFound::CUT_SHORT: return journal_remove(path);
+    case JournalFound::WHOLE: break;
+  }
+  if (f->size == 0) return journal_remove(path);   // left by a file this one replaced
+  for (size_t i = 0; i < e.count; ++i)
+    if (e.recno(i) < 0 || e.recno(i) >= record_file_count(f))
+      return fail("its journal " + path + " changes record " + std::to_string(e.recno(i)) +
+                  ", which it does not have");
+  if (!write_records(f, e) || !journal_remove(path)) return false;
+  applied = int64_t(e.count);
+  return true;
+}
+
+bool record_file_read_tail(RecordFile* f, std::vector<uint8_t>& tail) {
+  tail.clear();
+  if (!f) return fail("the file is not open");
+  if (!flush_pending(f)) return false;
+  const int64_t whole = record_file_count(f) * int64_t(f->rs);
+  tail.resize(size_t(f->size - whole));
+  const ssize_t got = read_some(f->fd, tail.data(), tail.size(), whole);
+  if (got < 0) return false;
+  tail.resize(size_t(got));
+  return true;
+}
+
+bool record_file_cut_tail(RecordFile* f) {
+  if (!f) return fail("the file is not open");
+  const int64_t whole = record_file_count(f) * int64_t(f->rs);
+  if (ftruncate(f->fd, whole) != 0 || fdatasync(f->fd) != 0) return fail_errno();
+  f->size = whole;
+  f->rbuf.clear();
+  return true;
 }
 
 PathParts split_path(const std::string& path) {

@@ -13,6 +13,9 @@
 // flush them to the disk). It writes them in large pieces, and while it goes on, what is
 // written already is flushed to the disk beside it, so that the flush at the end has
 // little left to wait for; only that final flush says the records are on the disk.
+// A buffered write over a record already in the file goes through the file's journal
+// (platform/record_journal.h) once one is set, so that a kill never leaves that record
+// part old and part new; without a journal it is written in place.
 // Only regular files open as record files.
 //
 // Every service here that fails leaves the reason in `file_error` (platform/byte_file.h),
@@ -22,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/byte_file.h"
 
@@ -62,6 +66,22 @@ const void* record_file_next(RecordFile* f);
 bool record_file_write(RecordFile* f, const void* record);
 bool record_file_write_buffered(RecordFile* f, const void* record);
 bool record_file_sync(RecordFile* f);
+// The records buffered writes have put in the file since it was opened (those pending
+// are not counted, nor those of a piece that failed).
+int64_t record_file_written(const RecordFile* f);
+
+// Sets the journal of the file's buffered overwrites, and first finishes the one a run
+// cut short left at `path`: a whole one is written over the file again and flushed
+// (`applied` its records), then removed; one cut short, or one left beside an empty file
+// (by a file of that name it replaced), is removed. False when it cannot be read, written
+// or removed, when it changes records the file does not have, or when something that is
+// not a journal is at `path` (it is left alone).
+bool record_file_set_journal(RecordFile* f, const std::string& path, int64_t& applied);
+
+// The bytes after the last whole record (a record cut short at the end), and cutting
+// them off the file (flushed to the disk): the file is whole then.
+bool record_file_read_tail(RecordFile* f, std::vector<uint8_t>& tail);
+bool record_file_cut_tail(RecordFile* f);
 
 // The directory (with its final "/"), the name without its extension, and the
 // extension (with its dot) of a path, host rules: dir + name + ext is the path.

@@ -21,6 +21,7 @@
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/signals.h"
 #include "screens/egamouse.h"
 #include "screens/ptkgraph.h"
 #include "screens/ptkgrapi.h"
@@ -121,6 +122,7 @@ uint64_t clock_seed() {
 }  // namespace
 
 int patchkit_main(int argc, char** argv) {
+  pc::set_up_signals();
   ptk::ProgramOptions program;
   pc::MachineOptions options;
   std::vector<char*> rest;

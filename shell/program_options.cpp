@@ -206,7 +206,8 @@ std::string program_usage() {
       "cannot be read or holds no D10 data set, 67 --export refused (a name not in the\n"
       "library, more sounds than fit, no free tone memory, no library), 68 the --export\n"
       "or --receive file cannot be written, 76 the library is in use by another program,\n"
-      "79 --receive got no whole D10 data set (nothing written); 65 also for a --send\n"
+      "79 --receive got no whole D10 data set (nothing written), 128 + N an --import\n"
+      "stopped by signal N (Ctrl+C 130, SIGTERM 143, SIGHUP 129); 65 also for a --send\n"
       "file, 3 also for a --send or --receive stopped by Ctrl+C.\n";
 }
 

@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "librarian/ptklib.h"
+#include "librarian/read_screen.h"
 #include "librarian/syx_export.h"
 #include "librarian/syx_import.h"
 #include "platform/byte_file.h"
 #include "platform/exit_codes.h"
 #include "platform/halt.h"
 #include "platform/record_file.h"
+#include "platform/signals.h"
 #include "shell/host.h"
 #include "shell/ptkinit.h"
 #include "store/library.h"
@@ -45,13 +47,46 @@ void open_library(bool build) {
   pc::halt(code);
 }
 
+bool library_here() {
+  bool tim = false, ton = false;
+  PTKINIT_FIND_FILES(tim, ton);   // what is not a file in place of one is fatal
+  return tim || ton;
+}
+
+// The import, unless the file holds no whole sound and there is no library: then nothing
+// would be stored, and no library is made for it.
+ImportSummary import_or_count(const ProgramOptions& p, const std::vector<uint8_t>& bytes) {
+  ImportSummary s;
+  if (!library_here()) {
+    bool sound = false;
+    s.file = split_syx_sounds(bytes.data(), bytes.size(), [&sound](const SyxSound&) { sound = true; });
+    if (!sound) return s;
+  }
+  open_library(true);
+  pc::StopSignals stop;   // Ctrl+C, SIGTERM, SIGHUP: the import ends between two sounds
+  return PTKLIB_IMPORT_SYX(bytes, p.on_duplicate);
+}
+
+// An import that a signal stopped ends with 128 and the signal's number, as the shell
+// says of a program that the signal ended.
+[[noreturn]] void stopped(const ProgramOptions& p, const ImportSummary& s) {
+  std::fprintf(stderr, "patchkit: --import %s stopped by %s. %s %u sounds of the file were not.\n",
+               p.import_file.c_str(), pc::signal_name(s.stopped_by).c_str(),
+               stored_before_it({{s.tones.stored + s.tones.replaced, "tone"},
+                                 {s.timbres.stored + s.timbres.replaced, "timbre"}},
+                                "the file")
+                   .c_str(),
+               unsigned(s.not_stored));
+  end(EXIT_SIGNAL_BASE + s.stopped_by);
+}
+
 [[noreturn]] void import_file(const ProgramOptions& p) {
   std::vector<uint8_t> bytes;
   std::string error;
   if (!pc::read_byte_file(p.import_file, bytes, error, SYX_FILE_LIMIT)) fail(EXIT_IMPORT_FILE, error);
-  open_library(true);
-  const ImportSummary s = PTKLIB_IMPORT_SYX(bytes, p.on_duplicate);
+  const ImportSummary s = import_or_count(p, bytes);
   std::fputs(import_summary_text(p.import_file, s).c_str(), stdout);
+  if (s.stopped_by) stopped(p, s);
   if (s.file.data_sets == 0) {
     const bool broken = s.file.bad_checksums || s.file.cut_short;
     std::fprintf(stderr, "patchkit: %s holds no D10 data set%s\n", p.import_file.c_str(),

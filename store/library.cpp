@@ -18,6 +18,7 @@
 #include "platform/file_lock.h"
 #include "platform/halt.h"
 #include "platform/record_file.h"
+#include "store/library_repair.h"
 #include "store/report.h"
 #include "store/settings.h"
 
@@ -111,6 +112,8 @@ void lock_library() {
 
 const char* const TIMBRE_OPEN_ERROR = "PTKINIT 3 - Open error for timbre db: ";
 const char* const TONE_OPEN_ERROR = "PTKINIT 4 - Open error for tone db: ";
+const char* const TONE_READ_ERROR = "PTKINIT 1 - Read error for tone db: ";
+const char* const TIMBRE_READ_ERROR = "PTKINIT 2 - Read error for timbre db: ";
 const char* const TONE_WRITE_ERROR = "PTKCOM 2 - write error for tone db: ";
 const char* const TIMBRE_WRITE_ERROR = "PTKCOM 5 - write error for timbre db: ";
 
@@ -181,7 +184,9 @@ void PTKINIT_OPEN_FILES(bool NEW) {
   lock_library();
   open_db(TIMBRE_DB, timbre_name(), TIMBRE_SIZE, NEW, TIMBRE_OPEN_ERROR);
   open_db(TONE_DB, tone_name(), TONE_SIZE, NEW, TONE_OPEN_ERROR);
-  if (!NEW) PTKMISC_REMOVE_LEFTOVERS();
+  if (!NEW) PTKMISC_REMOVE_LEFTOVERS();   // before the repair: a copy beside a cut file stays
+  repair_library_file(TIMBRE_DB, timbre_name(), TIMBRE_READ_ERROR);
+  repair_library_file(TONE_DB, tone_name(), TONE_READ_ERROR);
 }
 
 void PTKINIT_READ_TONES() {
@@ -189,7 +194,7 @@ void PTKINIT_READ_TONES() {
   TONE_COUNT = 0;
   if (!load_name_list(TONE_DB, offsetof(T_TONE_RECORD, NAME), offsetof(T_TONE_RECORD, FLAG),
                       TONE_M, TONE_COUNT))
-    STORE_FILE_FATAL("PTKINIT 1 - Read error for tone db: " + tone_name());
+    STORE_FILE_FATAL(TONE_READ_ERROR + tone_name());
   if (TONE_M) PTKCOM_SORT_NAMES(TONE_M, TONE_COUNT);
 }
 
@@ -198,7 +203,7 @@ void PTKINIT_READ_TIMBRES() {
   TIMBRE_COUNT = 0;
   if (!load_name_list(TIMBRE_DB, offsetof(T_TIMBRE_RECORD, NAME),
                       offsetof(T_TIMBRE_RECORD, FLAG), TIMBRE_M, TIMBRE_COUNT))
-    STORE_FILE_FATAL("PTKINIT 2 - Read error for timbre db: " + timbre_name());
+    STORE_FILE_FATAL(TIMBRE_READ_ERROR + timbre_name());
   if (TIMBRE_M) PTKCOM_SORT_NAMES(TIMBRE_M, TIMBRE_COUNT);
 }
 

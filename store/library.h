@@ -26,7 +26,8 @@ extern RecordFile* TIMBRE_DB;
 void PTKINIT_FIND_FILES(bool& TIM, bool& TON);
 // Locks the library as PTKINIT_FIND_FILES does (the lock held already is kept), then
 // opens both files; with NEW each missing one is made empty (one that is there, records
-// and all, is opened as it is). Opening existing files removes Release's leftovers.
+// and all, is opened as it is). Opening existing files removes Release's leftovers;
+// then what a run cut short left in either file is put right (store/library_repair.h).
 void PTKINIT_OPEN_FILES(bool NEW);
 void PTKINIT_READ_TONES();
 void PTKINIT_READ_TIMBRES();
@@ -52,5 +53,8 @@ void PTKMISC_RELEASE();
 // and the copy could only be mistaken for a library. A copy beside a library file cut
 // short stays.
 void PTKMISC_REMOVE_LEFTOVERS();
+// Whether `path` names one of the library files (their names are settings): a file of the
+// program's own beside them (a copy, a journal) may not be one of them.
+bool names_a_library_file(const std::string& path);
 
 }  // namespace ptk

@@ -12,6 +12,7 @@
 
 #include "platform/record_file.h"
 #include "store/library.h"
+#include "store/library_repair.h"
 #include "store/namelist.h"
 #include "store/report.h"
 #include "store/settings.h"
@@ -29,12 +30,6 @@ struct LibraryFile {
   const char* temp_tag;   // "TIX"
   const char* tag;        // "TIM"
 };
-
-// A temporary file may not be one of the library files themselves (their names are
-// settings): creating it would empty that file.
-bool names_a_library_file(const std::string& temp) {
-  return pc::same_file(temp, SETTINGS.NAME_TIMBRE.str()) || pc::same_file(temp, SETTINGS.NAME_TONE.str());
-}
 
 // A library file that is a symbolic link is compacted where the link points, so that
 // the link stays a link and the file it names gets the compacted copy.
@@ -83,8 +78,10 @@ void compact(const LibraryFile& lib) {
 }
 
 void reopen(const LibraryFile& lib) {
+  const std::string error = std::string("PTKMISC - 7 reopen error for ") + lib.tag;
   lib.db = pc::record_file_open(lib.name.str(), lib.record_size, false);
-  if (!lib.db) STORE_FILE_FATAL(std::string("PTKMISC - 7 reopen error for ") + lib.tag);
+  if (!lib.db) STORE_FILE_FATAL(error);
+  repair_library_file(lib.db, lib.name.str(), error + ": ");
 }
 
 LibraryFile timbre_file() {
@@ -97,6 +94,10 @@ LibraryFile tone_file() {
 }
 
 }  // namespace
+
+bool names_a_library_file(const std::string& path) {
+  return pc::same_file(path, SETTINGS.NAME_TIMBRE.str()) || pc::same_file(path, SETTINGS.NAME_TONE.str());
+}
 
 void PTKMISC_REMOVE_LEFTOVERS() {
   for (const LibraryFile& lib : {timbre_file(), tone_file()}) {

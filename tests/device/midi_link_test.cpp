@@ -8,6 +8,7 @@
 
 #include "device_fixture.h"
 #include "platform/midi/trace_link.h"
+#include "platform/signals.h"
 #include "shell/host.h"
 #include "support/support.h"
 
@@ -62,7 +63,7 @@ TEST(Trace, OneLinePerMessageEachWay) {
 
 // A file-size limit stands for a full disk: the write that crosses it fails (EFBIG).
 [[noreturn]] void trace_twenty_lines_into_100_bytes(const std::string& path) {
-  std::signal(SIGXFSZ, SIG_IGN);
+  pc::set_up_signals();   // as the program does at its start
   const rlimit limit{100, 100};
   setrlimit(RLIMIT_FSIZE, &limit);
   std::string error;

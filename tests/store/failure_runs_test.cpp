@@ -60,7 +60,6 @@ void link_library(const std::string& dir, const std::string& lib_dir) {
 // around the file's first page) or as a limit on the size of the run's files does where
 // no file system can be mounted. 14 tones take 3458 bytes: two more fit, the third not.
 TEST(FailureRuns, AFullDiskStopsARangeReadSayingWhyAndHowManyWereStored) {
-  signal(SIGXFSZ, SIG_IGN);   // the size limit fails the write instead of ending the run
   for (bool mounted : {true, false}) {
     const std::string dir = make_temp_dir("full"), lib = mounted ? dir + "/fs" : dir;
     std::string why;

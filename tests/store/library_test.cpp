@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "platform/record_journal.h"
+#include "platform/signals.h"
 #include "shell/ptkinit.h"
 #include "store_fixture.h"
 
@@ -180,19 +182,83 @@ TEST_F(LibraryFiles, EscInTheDirectoryPromptChangesNothingAndTheMenuComesBack) {
   EXPECT_TRUE(fs::exists(timbre_path()));
 }
 
-TEST_F(LibraryFiles, ARecordCutShortFailsToReadAtStartUp) {
-  std::string tones = bytes_of(std::vector{tone("A"), tone("B")});
-  std::string timbres = bytes_of(std::vector{timbre("C")});
-  testsupport::write_file(tone_path(), tones + std::string(100, 'x'));
-  testsupport::write_file(timbre_path(), timbres);
-  EXPECT_EXIT(PTKINIT_FILES(), ::testing::ExitedWithCode(2),
-              re("PATCHKIT: PTKINIT 1 - Read error for tone db: " + tone_path() +
-                 ": the last record is cut short\n"));
-  testsupport::write_file(tone_path(), tones);
-  testsupport::write_file(timbre_path(), timbres + "y");
+// A run killed while it appended leaves whole records and a piece of the next: the piece
+// is moved beside the file (NAME.CUT, then NAME.CUT2 when that is taken) and said, and
+// the whole records are the library.
+TEST_F(LibraryFiles, ARecordCutShortAtTheEndIsMovedBesideTheFileAtStartUp) {
+  const std::string tones = bytes_of(std::vector{tone("A"), tone("B"), tone("C")});
+  const std::string timbres = bytes_of(std::vector{timbre("T")});
+  for (const char* cut : {".CUT", ".CUT2"}) {
+    testsupport::write_file(tone_path(), tones + std::string(100, 'x'));
+    testsupport::write_file(timbre_path(), timbres + "y");
+    ::testing::internal::CaptureStderr();
+    PTKINIT_FILES();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "PATCHKIT: The last record of " + timbre_path() + " was cut short: its 1 byte was "
+                   "moved to " + timbre_path() + cut + ", and the 1 whole record before it "
+                   "stays in the library.\n"
+                   "PATCHKIT: The last record of " + tone_path() + " was cut short: its 100 bytes "
+                   "were moved to " + tone_path() + cut + ", and the 3 whole records before it "
+                   "stay in the library.\n");
+    EXPECT_EQ(testsupport::read_file(tone_path()), tones);
+    EXPECT_EQ(testsupport::read_file(tone_path() + cut), std::string(100, 'x'));
+    EXPECT_EQ(testsupport::read_file(timbre_path()), timbres);
+    EXPECT_EQ(testsupport::read_file(timbre_path() + cut), "y");
+    EXPECT_EQ(names(TONE_M), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(TIMBRE_COUNT, 1);
+    PTKINIT_CLOSE_FILES();
+  }
+}
+
+// An import killed while it wrote its duplicates over their old records left their
+// journal: start-up finishes it, so that a record torn part old, part new is the new one.
+TEST_F(LibraryFiles, TheJournalOfAnImportCutShortIsFinishedAtStartUp) {
+  const T_TONE_RECORD a = tone("A", 0, 1), b = tone("B", 0, 2), b_new = tone("B", 0, 3);
+  std::string torn = bytes_of(std::vector{a, b});
+  torn.replace(247 + 100, 147, bytes_of(std::vector{b_new}).substr(100));
+  testsupport::write_file(tone_path(), torn);
+  testsupport::write_file(timbre_path(), "");
+  pc::JournalEntries e;
+  e.record_size = sizeof(T_TONE_RECORD);
+  e.add(1, &b_new);
+  ASSERT_TRUE(pc::journal_write(tone_path() + ".JNL", e));
+  PTKINIT_FILES();
+  EXPECT_EQ(testsupport::read_file(tone_path()), bytes_of(std::vector{a, b_new}));
+  EXPECT_FALSE(fs::exists(tone_path() + ".JNL"));
+  EXPECT_EQ(names(TONE_M), (std::vector<std::string>{"A", "B"}));
+}
+
+// The settings may name the tone file as the timbre file's journal would be named: the
+// journal may not be that file, and the run ends before anything is written.
+TEST_F(LibraryFiles, AJournalThatWouldBeALibraryFileEndsTheRun) {
+  SETTINGS.NAME_TONE.set(timbre_path() + ".JNL");
+  testsupport::write_file(timbre_path(), "");
+  testsupport::write_file(timbre_path() + ".JNL", "");
   EXPECT_EXIT(PTKINIT_FILES(), ::testing::ExitedWithCode(2),
               re("PATCHKIT: PTKINIT 2 - Read error for timbre db: " + timbre_path() +
-                 ": the last record is cut short\n"));
+                 ": its journal " + timbre_path() + ".JNL would be a library file\n"));
+  EXPECT_TRUE(fs::exists(timbre_path() + ".JNL"));
+}
+
+// Where the piece cannot be kept, the file stays as it is and the run ends as before. (The
+// limit holds for the test's capture of the message too, which is shorter.)
+void open_with_no_room_for_the_cut() {
+  pc::set_up_signals();
+  const rlimit lim{240, 240};
+  setrlimit(RLIMIT_FSIZE, &lim);
+  PTKINIT_FILES();
+}
+
+TEST_F(LibraryFiles, ARecordCutShortThatCannotBeMovedFailsToReadAtStartUp) {
+  const std::string tones = bytes_of(std::vector{tone("A"), tone("B")}) + std::string(246, 'x');
+  testsupport::write_file(tone_path(), tones);
+  testsupport::write_file(timbre_path(), "");
+  EXPECT_EXIT(open_with_no_room_for_the_cut(), ::testing::ExitedWithCode(2),
+              re("PATCHKIT: PTKINIT 1 - Read error for tone db: " + tone_path() +
+                 ": the last record is cut short, and its bytes cannot be kept in " +
+                 tone_path() + ".CUT: File too large\n"));
+  EXPECT_EQ(testsupport::read_file(tone_path()), tones);
+  EXPECT_FALSE(fs::exists(tone_path() + ".CUT"));
 }
 
 TEST_F(LibraryFiles, AFileThatCannotBeMadeEndsTheRun) {
@@ -269,7 +335,7 @@ TEST_F(LibraryFiles, AReadAtOrBeyondTheEndEndsTheRun) {
 // it is kept above their length.)
 // `buffered`: the way an import writes, records gathered and flushed to the disk at the end.
 void write_with_little_room(bool tone_file, off_t room, bool buffered) {
-  signal(SIGXFSZ, SIG_IGN);
+  pc::set_up_signals();   // as the program does at its start
   rlimit lim{};
   lim.rlim_cur = lim.rlim_max = rlim_t(room);
   setrlimit(RLIMIT_FSIZE, &lim);

@@ -2,14 +2,11 @@
 // failures, and a library that is whole however the command is interrupted.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
+#include "platform/signals.h"
 #include "store_fixture.h"
 
 using namespace storetest;
@@ -130,7 +127,7 @@ TEST_F(Release, ATemporaryNameThatIsALibraryFileIsRefused) {
 // The copy cannot grow beyond `room` bytes, as on a full disk. (The limit holds for the
 // test's capture of messages too, so it stays above their length.)
 void release_with_little_room(off_t room) {
-  signal(SIGXFSZ, SIG_IGN);
+  pc::set_up_signals();   // as the program does at its start
   rlimit lim{};
   lim.rlim_cur = lim.rlim_max = rlim_t(room);
   setrlimit(RLIMIT_FSIZE, &lim);
@@ -171,21 +168,12 @@ TEST_F(Release, AKilledReleaseLeavesEachFileOldOrNewAndWhole) {
     write_library(tones, timbres);
     fs::remove(tix());
     fs::remove(tox());
-    auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = fork();
-    if (pid == 0) {
-      PTKINIT_OPEN_FILES(false);
-      PTKMISC_RELEASE();
-      _exit(0);
-    }
-    if (delay_us >= 0) {
-      std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
-      kill(pid, SIGKILL);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    auto us = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - t0);
+    const int us = testsupport::run_killed_after(
+        [] {
+          PTKINIT_OPEN_FILES(false);
+          PTKMISC_RELEASE();
+        },
+        delay_us);
     std::string ton = testsupport::read_file(tone_path());
     std::string tim = testsupport::read_file(timbre_path());
     EXPECT_TRUE(ton == old_tones || ton == new_tones) << "after " << delay_us << " us";
@@ -193,7 +181,7 @@ TEST_F(Release, AKilledReleaseLeavesEachFileOldOrNewAndWhole) {
     if (tim == old_timbres) {
       EXPECT_EQ(ton, old_tones) << "the timbre file goes first";
     }
-    return int(us.count());
+    return us;
   };
   const int whole = run_once(-1);   // uninterrupted: both new
   EXPECT_EQ(testsupport::read_file(tone_path()), new_tones);

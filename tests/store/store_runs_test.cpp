@@ -98,3 +98,25 @@ TEST(StoreRuns, TheCopiesOfAReleaseCutShortGoAtTheNextStart) {
   EXPECT_EQ(read_file(dir + "/PATCHKIT.TON"), bytes_of(tones));
   fs::remove_all(dir);
 }
+
+// A killed run left the tone file ending in part of a record: the start says in the error
+// window what was done, N goes on with the whole records, Y ends the run.
+TEST(StoreRuns, ARecordCutShortIsRepairedAndToldAtStartUp) {
+  for (const char* answer : {"n", "y"}) {
+    SCOPED_TRACE(answer);
+    std::string dir = make_temp_dir("cut");
+    const std::string tones = bytes_of(std::vector{tone("A"), tone("B")});
+    write_file(dir + "/PATCHKIT.TON", tones + std::string(100, 'x'));
+    write_file(dir + "/PATCHKIT.TIM", "");
+    auto r = run_patchkit(dir, std::string("wait 10\nscreen told.txt\nkey ") + answer +
+                                   "\nwait 6000\nkey Esc\n");
+    EXPECT_EQ(r.exit_code, *answer == 'n' ? 0 : 3) << r.err << r.screen;
+    const std::string told = read_file(dir + "/told.txt");
+    EXPECT_EQ(screen_line(told, 11), "    ║The last record of PATCHKIT.TON was cut short: its 100 bytes were     ║    ");
+    EXPECT_EQ(screen_line(told, 12), "    ║moved to PATCHKIT.TON.CUT, and the 2 whole records before it stay in  ║    ");
+    EXPECT_EQ(screen_line(told, 13), "    ║the library.                                                          ║    ");
+    EXPECT_EQ(read_file(dir + "/PATCHKIT.TON"), tones);
+    EXPECT_EQ(read_file(dir + "/PATCHKIT.TON.CUT"), std::string(100, 'x'));
+    fs::remove_all(dir);
+  }
+}

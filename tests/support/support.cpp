@@ -1,11 +1,14 @@
 #include "support/support.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -70,6 +73,29 @@ RunResult run_program(const std::string& exe, const std::string& dir, const std:
 
 RunResult run_patchkit_with(const std::string& dir, const std::string& args) {
   return run_in(dir, "'" + std::string(PATCHKIT_EXE) + "' " + args);
+}
+
+int run_killed_after(const std::function<void()>& child, int delay_us) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    child();
+    _exit(0);
+  }
+  if (delay_us >= 0) {
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+    kill(pid, SIGKILL);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return int(std::chrono::duration_cast<std::chrono::microseconds>(
+                 std::chrono::steady_clock::now() - t0).count());
+}
+
+bool strace_works() { return std::system("strace -f -o /dev/null true >/dev/null 2>&1") == 0; }
+
+std::string under_strace(const std::string& options) {
+  return "env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" strace -f -qq " + options;
 }
 
 std::string copy_of_program(const std::string& dir) {

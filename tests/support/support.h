@@ -2,6 +2,7 @@
 // file fixtures.
 #pragma once
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ RunResult run_patchkit(const std::string& dir, const std::string& script,
 // `prefix` (for instance a command that runs it as another user).
 RunResult run_program(const std::string& exe, const std::string& dir, const std::string& script,
                       const std::string& extra_args = "", const std::string& prefix = "");
+
+// Runs `child` in a process of its own (it ends there with 0), killed with SIGKILL after
+// `delay_us` when that is not negative; the microseconds until the process had ended.
+int run_killed_after(const std::function<void()>& child, int delay_us);
+
+// Whether strace may trace a program here, and the start of a command line that runs the
+// program under strace with these options (the leak checker of a sanitizer build, which
+// cannot work under a tracer, off).
+bool strace_works();
+std::string under_strace(const std::string& options);
 
 // A copy of the built program (with its help file beside it) in `dir`: its path. Runs that
 // may reach Options > Save use one, as Save rewrites the program it runs from.
