@@ -1,9 +1,9 @@
-// Fuzzes the program's own options (--import, --export, --tones, --timbres, --on-duplicate,
-// --device-id, --pace, --sim-device-id and the rest of its table): NUL bytes split the
+// Fuzzes the program's own options (--import, --export, --send, --receive, --device-id,
+// --pace, --live, --seed and the rest of its table): NUL bytes split the
 // input into arguments. A command line is either refused with a message, or gives options
 // within their ranges and combinations, and leaves every argument it does not take, in
 // order and untouched, to the platform's parser. What it took, written out again with
-// every value after '=', takes the very same options and leaves nothing; and so does the
+// every value after '=' (a flag as it stands), takes the very same options and leaves nothing; and so does the
 // whole command line with the platform's arguments moved behind the program's.
 #include <algorithm>
 #include <cstdint>
@@ -15,17 +15,19 @@
 
 namespace {
 
-// The options of the program's table that this fuzzer knows by name: none of them may be
-// left to the platform.
-const char* const KNOWN[] = {"import", "export",    "tones", "timbres",      "on-duplicate",
-                             "device-id", "pace", "sim-device-id"};
-
-bool is_known_option(const std::string& arg) {
-  for (const char* name : KNOWN) {
-    const std::string o = std::string("--") + name;
+// Every option of the program's table: none of them may be left to the platform.
+bool is_program_option(const std::string& arg) {
+  for (const ptk::ProgramOptionName& n : ptk::program_option_names()) {
+    const std::string o = std::string("--") + n.name;
     if (arg == o || arg.rfind(o + "=", 0) == 0) return true;
   }
   return false;
+}
+
+bool takes_value(const std::string& arg) {
+  for (const ptk::ProgramOptionName& n : ptk::program_option_names())
+    if (arg == std::string("--") + n.name) return n.takes_value;
+  return true;
 }
 
 struct Taken {
@@ -56,20 +58,12 @@ Taken take(std::vector<std::string> args) {
   return t;
 }
 
-bool same(const ptk::ProgramOptions& x, const ptk::ProgramOptions& y) {
-  return x.import_file == y.import_file && x.export_file == y.export_file &&
-         x.tones == y.tones && x.timbres == y.timbres && x.tones_given == y.tones_given &&
-         x.timbres_given == y.timbres_given && x.on_duplicate == y.on_duplicate &&
-         x.on_duplicate_given == y.on_duplicate_given && x.device_id == y.device_id &&
-         x.pace_ms == y.pace_ms && x.sim_device_id == y.sim_device_id;
-}
-
-// The arguments taken, each option with its value after '='.
+// The arguments taken, each option with its value after '=' (a flag as it stands).
 std::vector<std::string> joined(const std::vector<std::string>& taken) {
   std::vector<std::string> out;
   for (size_t i = 0; i < taken.size(); ++i) {
     CHECK(taken[i].rfind("--", 0) == 0);
-    if (taken[i].find('=') != std::string::npos) {
+    if (taken[i].find('=') != std::string::npos || !takes_value(taken[i])) {
       out.push_back(taken[i]);
     } else {
       CHECK(i + 1 < taken.size());
@@ -98,14 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CHECK(!(o.tones_given || o.timbres_given) || !o.export_file.empty());
   CHECK(o.export_file.empty() || o.tones_given || o.timbres_given);
   CHECK(!o.on_duplicate_given || !o.import_file.empty());
-  for (const std::string& r : t.rest) CHECK(!is_known_option(r));
+  for (const std::string& r : t.rest) CHECK(!is_program_option(r));
 
   const Taken again = take(joined(t.taken));
-  CHECK(again.ok && again.rest.empty() && same(o, again.options));
+  CHECK(again.ok && again.rest.empty() && o == again.options);
 
   std::vector<std::string> moved = t.taken;
   moved.insert(moved.end(), t.rest.begin(), t.rest.end());
   const Taken behind = take(moved);
-  CHECK(behind.ok && behind.rest == t.rest && same(o, behind.options));
+  CHECK(behind.ok && behind.rest == t.rest && o == behind.options);
   return 0;
 }

@@ -122,6 +122,12 @@ bool check_combination(const ProgramOptions& o, std::string& error) {
 }
 }  // namespace
 
+std::vector<ProgramOptionName> program_option_names() {
+  std::vector<ProgramOptionName> names;
+  for (const OptionDef& d : OPTIONS) names.push_back({d.name, d.takes_value});
+  return names;
+}
+
 bool take_program_options(int argc, char** argv, ProgramOptions& options,
                           std::vector<char*>& rest, std::string& error) {
   rest.assign(argv, argv + (argc > 0 ? 1 : 0));

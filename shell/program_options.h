@@ -34,7 +34,16 @@ struct ProgramOptions {
   bool seed_given = false;
   bool live = false;              // --live: the edit screens send each change as it is made
   int64_t sim_bulk_dump_after_s = -1;   // -1: the simulated D10 sends no bulk dump
+
+  bool operator==(const ProgramOptions&) const = default;
 };
+
+// The program's options by name (without "--"), and whether each takes a value.
+struct ProgramOptionName {
+  const char* name;
+  bool takes_value;
+};
+std::vector<ProgramOptionName> program_option_names();
 
 // Takes the program's options out of argv into `options`; `rest` is argv[0] and every
 // other argument, in order. False with `error` for a bad value or a bad combination.
