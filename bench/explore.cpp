@@ -22,7 +22,7 @@
 // at 10 %, 0.64 and 1.00 at 20 %. A quarter is out of reach of seven new candidates a
 // generation over some 200 parameters in 2,000 candidates: a plain evolution strategy on
 // 209 numbers from 0 to 1 (the best of seven children, every number varied, the step
-// adapted) needs a median of some 3,400 for random targets.
+// adapted and tuned) needs a median of some 2,700 for random targets.
 //
 // Then the time to make a generation and draw the window, as a ratio to one frame of
 // 60 Hz. Goal: at most 0.1. Runs without a window.
