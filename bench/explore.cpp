@@ -1,19 +1,31 @@
 // Exploration: a simulated listener and the time of a generation.
 //
 // The listener has a hidden target tone in mind and always likes the two candidates
-// nearest to it (a distance over the parameters, each number's difference as a share of
-// its range and each choice 0 or 1, averaged). Over 100 targets it prints the median
-// number of candidates heard until one lies at a quarter of the start tone's distance or
-// nearer, for the hill-climb (nine candidates, the two liked ones bred into the next
-// generation and only its new candidates heard) and for a random search that hears
-// mutations of the start tone alone; each is capped at 2,000 candidates, and a search
-// that does not get there counts as the cap. Goal: the hill-climb's median at most a
-// third of the random search's. Beside it, the median of the nearest distance each
-// search heard, as a share of the start's. The start and the 100 targets are random
-// tones on the same structures; the settings are those a run starts with (amount 10 %,
-// the structure kept), or the amount given as the argument. Then the time to make a
-// generation and draw the window, as a ratio to one frame of 60 Hz. Goal: at most 0.1.
-// Runs without a window.
+// nearest to it (a distance over the parameters the target uses, each number's
+// difference as a share of its range and each choice 0 or 1, averaged). Over 100
+// targets it prints the median number of candidates heard until one lies at a quarter of
+// the start tone's distance or nearer, for the hill-climb (nine candidates, the two liked
+// ones bred into the next generation and only its new candidates heard) and for a random
+// search that hears mutations of the start tone alone; each is capped at 2,000
+// candidates, and a search that does not get there counts as the cap. Goal: the
+// hill-climb's median at most a third of the random search's. Beside it, the median of
+// the nearest distance each search heard, as a share of the start's. The start is a
+// random tone; the targets are two sets of 100: random tones on the same structures, and
+// sounds related to the start (the start mutated at RELATED_AMOUNT %). The settings are
+// those a run starts with (amount 10 %, the structure kept), or the amount given as the
+// argument, the same for both searches and the whole search.
+//
+// Figures (this machine, seed 1): neither set meets the goal, both searches reach the cap
+// on all targets but one related one. Nearest heard, hill-climb / random search, at 10 %:
+// random targets 0.54 / 0.95, related 0.42 / 0.91; at 20 %: 0.39 / 0.94 and 0.54 / 1.00.
+// While a bred child was mutated at the full amount the hill-climb's were 0.63 and 0.89
+// at 10 %, 0.64 and 1.00 at 20 %. A quarter is out of reach of seven new candidates a
+// generation over some 200 parameters in 2,000 candidates: a plain evolution strategy on
+// 209 numbers from 0 to 1 (the best of seven children, every number varied, the step
+// adapted and tuned) needs a median of some 2,700 for random targets.
+//
+// Then the time to make a generation and draw the window, as a ratio to one frame of
+// 60 Hz. Goal: at most 0.1. Runs without a window.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +48,7 @@ using namespace ptk;
 namespace {
 constexpr int TARGETS = 100;
 constexpr unsigned CAP = 2000;
+constexpr unsigned RELATED_AMOUNT = 30;
 
 const uint8_t* bytes(const T_TONE_RECORD& t) { return reinterpret_cast<const uint8_t*>(&t); }
 uint8_t* bytes(T_TONE_RECORD& t) { return reinterpret_cast<uint8_t*>(&t); }
@@ -129,6 +142,24 @@ void report(const char* name, const std::vector<Search>& runs) {
               name, median(heard), capped, runs.size(), CAP, median(nearest));
 }
 
+// The targets of one set and the two searches towards each, side by side.
+void run_set(const char* title, const T_TONE_RECORD& start, const std::vector<T_TONE_RECORD>& targets,
+             const EXPLORE_SETTINGS& s) {
+  std::vector<Search> climbs, searches;
+  for (const T_TONE_RECORD& target : targets) {
+    climbs.push_back(hill_climb(start, target, s));
+    searches.push_back(random_search(start, target, s));
+  }
+  std::printf("simulated listener, %zu %s, amount %u %%: candidates heard until the distance is a quarter of the start's\n",
+              targets.size(), title, unsigned(s.AMOUNT));
+  report("hill-climb:", climbs);
+  report("random search:", searches);
+  std::vector<unsigned> hc, rs;
+  for (const Search& r : climbs) hc.push_back(r.heard);
+  for (const Search& r : searches) rs.push_back(r.heard);
+  std::printf("  ratio of the medians %.3f (goal: at most 0.333)\n", double(median(hc)) / median(rs));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,22 +168,19 @@ int main(int argc, char** argv) {
   // The settings a run starts with (amount 10 %, the structure kept), or AMOUNT % given.
   EXPLORE_SETTINGS s;
   if (argc > 1) s.AMOUNT = uint8_t(std::clamp(std::atoi(argv[1]), 1, 100));
-  // The start and the targets: random tones on the same structures (which are kept).
+  // The start and the targets: random tones on the same structures (which are kept), and
+  // sounds related to the start: the start mutated at RELATED_AMOUNT %.
   const T_TONE_RECORD start = random_tone(g, 3, 5);
-  std::vector<Search> climbs, searches;
+  std::vector<T_TONE_RECORD> random_targets, related_targets;
+  for (int i = 0; i < TARGETS; ++i) random_targets.push_back(random_tone(g, start.S_PARTIAL_1, start.S_PARTIAL_2));
   for (int i = 0; i < TARGETS; ++i) {
-    const T_TONE_RECORD target = random_tone(g, start.S_PARTIAL_1, start.S_PARTIAL_2);
-    climbs.push_back(hill_climb(start, target, s));
-    searches.push_back(random_search(start, target, s));
+    related_targets.push_back(start);
+    EXPLORE_MUTATE(related_targets.back(), RELATED_AMOUNT, s.KEPT);
   }
-  std::printf("simulated listener, %d random targets, amount %u %%: candidates heard until the distance is a quarter of the start's\n",
-              TARGETS, unsigned(s.AMOUNT));
-  report("hill-climb:", climbs);
-  report("random search:", searches);
-  std::vector<unsigned> hc, rs;
-  for (const Search& r : climbs) hc.push_back(r.heard);
-  for (const Search& r : searches) rs.push_back(r.heard);
-  std::printf("  ratio of the medians %.3f (goal: at most 0.333)\n", double(median(hc)) / median(rs));
+  run_set("random targets", start, random_targets, s);
+  char related[64];
+  std::snprintf(related, sizeof related, "targets mutated from the start at %u %%", RELATED_AMOUNT);
+  run_set(related, start, related_targets, s);
 
   int driver = pc::VGA, mode = pc::EGAHI;
   pc::INITGRAPH(driver, mode, "");

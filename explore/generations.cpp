@@ -18,7 +18,9 @@ T_TONE_RECORD child_of(const std::vector<const T_TONE_RECORD*>& liked, const EXP
   const uint32_t a = EXPLORE_DRAW(uint32_t(liked.size()));
   uint32_t b = EXPLORE_DRAW(uint32_t(liked.size() - 1));
   if (b >= a) ++b;   // two different parents
-  return mutation_of(EXPLORE_CROSS(*liked[a], *liked[b], s.KEPT), s);
+  T_TONE_RECORD child = EXPLORE_CROSS(*liked[a], *liked[b], s.KEPT);
+  EXPLORE_MUTATE_CHILD(child, s.AMOUNT, s.KEPT);
+  return child;
 }
 }  // namespace
 

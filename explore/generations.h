@@ -5,7 +5,7 @@
 // - The next one keeps the liked candidates (unmarked, first, in their order) and fills
 //   the other places: with one liked candidate, with its mutations; with two or more,
 //   with children of two different liked ones picked at random (EXPLORE_CROSS), each
-//   then mutated; with none liked, with new mutations of the working tone.
+//   then mutated as a bred child is (EXPLORE_MUTATE_CHILD); with none liked, with new mutations of the working tone.
 // Every random choice comes from the run's generator (random.h).
 #pragma once
 #include <array>

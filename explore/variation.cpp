@@ -102,6 +102,32 @@ int32_t mutated(const TONE_PARAM& p, int32_t v, unsigned amount) {
   const int32_t other = lo + int32_t(EXPLORE_DRAW(uint32_t(hi - lo)));
   return other >= v ? other + 1 : other;   // any valid value but its own
 }
+
+// Draws for a tone that came out unchanged when at least one change is wanted.
+constexpr int CHANGE_TRIES = 16;
+
+// Mutates each parameter T uses with a chance of AMOUNT in PER, every step at AMOUNT;
+// when AT_LEAST_ONE and nothing changed, one parameter drawn at random at a time until
+// one changes (CHANGE_TRIES at most: a number at the end of its range may stay there).
+void mutate(T_TONE_RECORD& t, unsigned amount, uint32_t per, bool at_least_one,
+            const EXPLORE_KEPT& kept) {
+  const T_TONE_RECORD before = t;
+  amount = std::clamp<unsigned>(amount, AMOUNT_MIN, AMOUNT_MAX);
+  const auto change = [&](const TONE_PARAM& p) {
+    const int32_t v = value_of(p, t);
+    store(p, t, is_structure(p) ? other_structure(p, t, v, kept) : mutated(p, v, amount));
+  };
+  std::vector<const TONE_PARAM*> used_ones;
+  each_param(t, kept, [&](const TONE_PARAM& p, bool used) {
+    if (!used) return;
+    used_ones.push_back(&p);
+    if (EXPLORE_DRAW(per) < amount) change(p);
+  });
+  for (int i = 0; at_least_one && !used_ones.empty() && i < CHANGE_TRIES &&
+                  std::memcmp(&t, &before, sizeof t) == 0; ++i)
+    change(*used_ones[EXPLORE_DRAW(uint32_t(used_ones.size()))]);
+  fit_new_kinds(t, before, kept);
+}
 }  // namespace
 
 bool PARAM_KEPT(const TONE_PARAM& P, const EXPLORE_KEPT& KEPT) {
@@ -117,15 +143,13 @@ bool PARAM_KEPT(const TONE_PARAM& P, const EXPLORE_KEPT& KEPT) {
   return false;
 }
 
+
 void EXPLORE_MUTATE(T_TONE_RECORD& TONE, unsigned AMOUNT, const EXPLORE_KEPT& KEPT) {
-  const T_TONE_RECORD before = TONE;
-  AMOUNT = std::clamp<unsigned>(AMOUNT, AMOUNT_MIN, AMOUNT_MAX);
-  each_param(TONE, KEPT, [&](const TONE_PARAM& p, bool used) {
-    if (!used || EXPLORE_DRAW(100) >= AMOUNT) return;
-    const int32_t v = value_of(p, TONE);
-    store(p, TONE, is_structure(p) ? other_structure(p, TONE, v, KEPT) : mutated(p, v, AMOUNT));
-  });
-  fit_new_kinds(TONE, before, KEPT);
+  mutate(TONE, AMOUNT, 100, false, KEPT);
+}
+
+void EXPLORE_MUTATE_CHILD(T_TONE_RECORD& TONE, unsigned AMOUNT, const EXPLORE_KEPT& KEPT) {
+  mutate(TONE, AMOUNT, 100 * CHILD_SHARE, true, KEPT);
 }
 
 void EXPLORE_BLEND(T_TONE_RECORD& TONE, const T_TONE_RECORD& OTHER, unsigned WEIGHT,

@@ -169,3 +169,30 @@ TEST(Generations, TheLikedStayFirstAndTheRestAreBredFromThem) {
   EXPECT_EQ(std::memcmp(&bred.CANDIDATE[0], &next.CANDIDATE[0], sizeof w), 0);
   for (size_t i = 1; i < CANDIDATES; ++i) EXPECT_LT(changed_share(next.CANDIDATE[0], bred.CANDIDATE[i]), 0.3);
 }
+
+// A bred child changes a tenth as many parameters as a mutation, at least one, each by a
+// step of at most the amount of its range.
+TEST(Generations, ABredChildChangesAFewParametersAndAtLeastOne) {
+  EXPLORE_KEPT free;
+  free.STRUCTURE = false;
+  for (unsigned amount : {1u, 10u, 50u}) {
+    double share = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+      EXPLORE_SEED(seed);
+      const T_TONE_RECORD t = valid_tone(seed, 3, 5);
+      T_TONE_RECORD c = t;
+      EXPLORE_MUTATE_CHILD(c, amount, free);
+      EXPECT_GT(EXPLORE_DIFFERENCES(c, t), 0u) << amount << " " << seed;
+      EXPECT_EQ(out_of_range(c), "") << amount << " " << seed;
+      EXPECT_EQ(differs_under(t, c, untouchable(free)), "") << amount << " " << seed;
+      for (const TONE_PARAM& p : TONE_PARAMS())
+        if (p.RANGE.KIND == PARAM_KIND::NUMBER && PARAM_USED(p, bytes(t))) {
+          const int step = std::abs(int(PARAM_VALUE(p, bytes(c))) - int(PARAM_VALUE(p, bytes(t))));
+          EXPECT_LE(step, std::max(1, int(std::lround((p.RANGE.HI - p.RANGE.LO) * amount / 100.0))));
+        }
+      share += changed_share(t, c) / 40;
+    }
+    EXPECT_LT(share, std::max(0.02, 2.0 * amount / 1000)) << amount;
+    if (amount == 50) EXPECT_GT(share, 0.025);
+  }
+}
