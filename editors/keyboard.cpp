@@ -89,7 +89,7 @@ bool read_key() {
       return true;
     }
     note_off(false);
-    k->RUN();     // the edit loop comes back here, and sends the record it leaves
+    RUN_EDIT_KEY(WD);   // the edit loop comes back here, and sends the record it leaves
     return false;
   }
   if (WD != pc::keys::F1) return true;

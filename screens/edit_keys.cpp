@@ -45,9 +45,21 @@ const EDIT_KEY* FIND_EDIT_KEY(uint16_t KEY) {
   return nullptr;
 }
 
+namespace {
+bool g_ran = false;
+}
+
 bool RUN_EDIT_KEY(uint16_t KEY) {
   const EDIT_KEY* k = FIND_EDIT_KEY(KEY);
-  return k && k->RUN();
+  if (!k) return false;
+  g_ran = true;
+  return k->RUN();
+}
+
+bool EDIT_KEY_TAKE_RAN() {
+  const bool ran = g_ran;
+  g_ran = false;
+  return ran;
 }
 
 void ADD_EDIT_PASS_HOOK(EDIT_HOOK HOOK) { add_once(hooks().pass, HOOK); }

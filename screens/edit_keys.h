@@ -5,9 +5,10 @@
 //
 // - A key is registered for the tone screen, the timbre screen or both. The edit loop
 //   runs the key's routine when it reads that key; the on-screen keyboard ends its note
-//   first (unless the key keeps notes, as the held note's key does) and returns to the
-//   loop, which then runs it. A routine returns true when it drew the screen again (the
-//   list of areas may then be new).
+//   first (unless the key keeps notes, as the held note's key does), runs it and returns
+//   to the loop, which then looks up the area under the pointer anew (and so enters the
+//   keyboard again). A routine returns true when it drew the screen again (the list of
+//   areas may then be new).
 // - A pass hook runs after every pass of the edit loop and after every poll of the
 //   on-screen keyboard; an open and a close hook run when a screen starts and ends.
 // - A drag hook runs after every poll of a drag inside an edit routine (the numeric, the
@@ -33,6 +34,9 @@ void ADD_EDIT_KEY(const EDIT_KEY& KEY);
 const EDIT_KEY* FIND_EDIT_KEY(uint16_t KEY);
 // Runs the routine of KEY on the screen on show: true when it drew the screen again.
 bool RUN_EDIT_KEY(uint16_t KEY);
+// Whether RUN_EDIT_KEY ran a routine since the last call: the edit loop then looks up
+// the area under the pointer anew.
+bool EDIT_KEY_TAKE_RAN();
 
 using EDIT_HOOK = void (*)();
 void ADD_EDIT_PASS_HOOK(EDIT_HOOK HOOK);

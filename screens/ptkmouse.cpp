@@ -101,6 +101,7 @@ void PTKMOUSE_IT() {
     // click on a field while comparing, which only goes back. The list may then be new,
     // and the next pass looks the area up anew.
     bool redrawn = HISTORY_TAKE_REDRAWN();
+    redrawn = EDIT_KEY_TAKE_RAN() || redrawn;   // a key the keyboard ran: look again
     if (!redrawn && count > 0 && area && area->ENTRIES) redrawn = HISTORY_CLICK();
     if (redrawn) {
       HISTORY_TAKE_REDRAWN();
@@ -116,9 +117,13 @@ void PTKMOUSE_IT() {
       if (WD == pc::keys::F1) {
         help_for(area);
         forgotten = true;
-      } else if (HISTORY_KEY(WD) || RUN_EDIT_KEY(WD)) {
-        HISTORY_TAKE_REDRAWN();
-        forgotten = true;   // the list may be new: the next pass looks the area up anew
+      } else {
+        const bool drawn = HISTORY_KEY(WD) || RUN_EDIT_KEY(WD);
+        EDIT_KEY_TAKE_RAN();   // run here: the line it may have drawn stays
+        if (drawn) {
+          HISTORY_TAKE_REDRAWN();
+          forgotten = true;   // the list may be new: the next pass looks the area up anew
+        }
       }
     }
     RUN_EDIT_PASS_HOOKS();

@@ -187,3 +187,14 @@ TEST(ExploreRuns, AClickWhileAWindowIsOpenStartsNoEdit) {
   EXPECT_TRUE(same(run("click-amount", k("Alt+X") + click + k("Esc")).alpha, ALPHA));
   EXPECT_FALSE(same(run("click-after", k("Alt+X") + k("Esc") + click).alpha, ALPHA));
 }
+
+TEST(ExploreRuns, TheKeyboardPlaysAgainAfterAnExplorationWindowOpenedOverIt) {
+  // The pointer rests on the keys; Alt+X opens the amount window there and Esc closes it.
+  // A press on a key then plays at once, without the pointer leaving the keys first.
+  const std::string steps = "move 320 330\nwait 10\n" + k("Alt+X") + k("Esc") +
+                            "press left\nwait 20\nrelease left\nwait 10\nmove 320 100\nwait 10\n";
+  const Outcome r = run("keys-again", steps, "7", "n");
+  size_t on = 0;
+  for (const std::string& m : r.sent) on += m.rfind("90 ", 0) == 0 && m.size() == 8 && m.substr(6) != "00";
+  EXPECT_EQ(on, 1u);
+}
