@@ -27,7 +27,8 @@ bool edit_on_screen(void (*DRAW_MAIN)(T_DRAW_MAIN_OPTS), void (*FREE_MICE)(),
     bool escaped = false;
     const bool yes = PTKCOM_YES_NO(QUESTION, 'Y', &escaped);
     if (!escaped) return yes;
-    pc::cancel_close_request();   // Esc: the user stays on the screen
+    pc::cancel_close_request();   // Esc: the user stays on the screen, history and all
+    HISTORY_RESUME();
     DRAW_MAIN(DRAW_ALL);
   }
 }

@@ -26,6 +26,8 @@ struct History {
   std::deque<Record> undo, redo;
 };
 History H;
+History LAST;          // the history of the screen that ended last
+bool RESUME = false;   // the next open takes LAST up
 
 Record copy_of(std::span<const uint8_t> r) { return Record(r.begin(), r.end()); }
 bool equal(std::span<const uint8_t> a, const Record& b) { return std::ranges::equal(a, b); }
@@ -102,15 +104,22 @@ std::span<const uint8_t> HISTORY_WORKING_RECORD() {
 }
 
 void HISTORY_OPEN() {
-  H = History{};
+  const bool resume = RESUME && LAST.opened.size() == working_record().size();
+  RESUME = false;
+  H = resume ? std::move(LAST) : History{};
+  LAST = History{};
   H.open = true;
-  H.opened = copy_of(working_record());
+  if (!resume) H.opened = copy_of(working_record());
 }
 
 void HISTORY_CLOSE() {
   if (H.comparing) leave_compare();
+  LAST = std::move(H);
+  LAST.open = false;
   H = History{};
 }
+
+void HISTORY_RESUME() { RESUME = true; }
 
 void HISTORY_BEFORE_EDIT() {
   if (H.open) H.before = copy_of(working_record());

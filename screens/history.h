@@ -33,6 +33,10 @@ std::span<const uint8_t> HISTORY_WORKING_RECORD();
 
 void HISTORY_OPEN();
 void HISTORY_CLOSE();
+// The screen that just ended opens again on the same working record (a close whose
+// save question was answered with Esc): the next HISTORY_OPEN takes up the history as
+// the screen left it, undo, redo and the record as opened included.
+void HISTORY_RESUME();
 
 // Around one call of an edit routine.
 void HISTORY_BEFORE_EDIT();

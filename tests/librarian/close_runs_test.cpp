@@ -53,6 +53,9 @@ TEST(CloseWindow, OnTheToneScreenAChangedToneIsAskedForAndAnUnchangedOneEndsAtOn
       // Esc, then closing again and saving: both clicks are in the tone (off again).
       {"esc-then-yes", CHANGE + QUIT + "key Esc\nwait 10\nmove 300 200\nwait 10\n" + CHANGE +
                            QUIT + "key y\nwait 10\n", 0},
+      // Esc keeps the history too: Ctrl+Z there takes back the change made before.
+      {"esc-then-undo", CHANGE + QUIT + "key Esc\nwait 10\nmove 300 200\nwait 10\nkey Ctrl+Z\nwait 10\n" +
+                            end_screen("y"), 0},
       // The large envelope editor open: closing ends it, then the screen.
       {"envelope", CHANGE + "click 80 302\nwait 10\n" + QUIT + "key y\nwait 10\n", 1},
   };
