@@ -33,6 +33,8 @@ bool PTKCOM_READ_NUMBER(const std::string& PROMPT, uint8_t ROW, uint8_t MAXLEN, 
                         long& N);
 void PTKCOM_TEXT_WINDOW(kit::WindowPtr& W, uint8_t ROW, const std::string& MESSAGE,
                         uint8_t COLOR_WINDOW, uint8_t COLOR_FRAME);
+// The help topic of the pick list of tones (Tones > Load, Edit; a timbre's tone; blend).
+inline constexpr uint16_t TONE_LIST_TOPIC = 97;
 void PTKCOM_PICK_NAME(P_TONE_M_RECORD LIST, int32_t COUNT, const std::string& LIT,
                       P_TONE_M_RECORD& RET);
 // The duplicate-name check and its question (Name, Quit, Replace).

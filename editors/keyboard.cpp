@@ -36,16 +36,17 @@ namespace ptk {
 
 uint8_t NOTE_PLAY[3] = {0x90, 0, 0};
 
+uint8_t NOTE_VELOCITY() { return std::min<uint8_t>(SETTINGS.VELOCITY, 127); }
+
 namespace {
 constexpr uint16_t TONE_KEYS_TOPIC = 95, TIMBRE_KEYS_TOPIC = 96;
-constexpr int LOWEST_NOTE = 24, MIDDLE_C = 60;
+constexpr int LOWEST_NOTE = 24;
 
 // The held note is NOTE_PLAY[1], sounding while NOTE_PLAY[2] is 0; HELD_PRESS: the press
 // of its key that Space came in goes on.
 bool g_held = false, g_held_press = false;
 
 bool sounding() { return NOTE_PLAY[2] != 0; }
-uint8_t velocity() { return std::min<uint8_t>(SETTINGS.VELOCITY, 127); }
 
 bool send_note() {
   const PtkintResult r = PTKINT_SEND(3, NOTE_PLAY);
@@ -105,8 +106,8 @@ bool play_at(uint16_t x, uint16_t y) {
   if (note == NOTE_PLAY[1] && (sounding() || g_held_press)) return true;   // the key is held
   if ((sounding() || g_held) && !note_off()) return false;
   NOTE_PLAY[1] = note;
-  if (velocity() == 0) return true;
-  NOTE_PLAY[2] = velocity();
+  if (NOTE_VELOCITY() == 0) return true;
+  NOTE_PLAY[2] = NOTE_VELOCITY();
   return send_note();
 }
 }  // namespace
@@ -122,8 +123,8 @@ bool held_note_key() {
     return false;
   }
   if (NOTE_PLAY[1] == 0) NOTE_PLAY[1] = MIDDLE_C;   // the keyboard's notes start at 24
-  if (velocity() == 0) return false;
-  NOTE_PLAY[2] = velocity();
+  if (NOTE_VELOCITY() == 0) return false;
+  NOTE_PLAY[2] = NOTE_VELOCITY();
   g_held = send_note();
   NOTE_PLAY[2] = 0;
   return false;
@@ -133,7 +134,6 @@ void held_note_end() {
   if (g_held) note_off();
 }
 
-bool held_note_sounding() { return g_held; }
 
 void PTKEDIT_KEYS(P_MOUSE_2) {
   SHOWMOUSE();

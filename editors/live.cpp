@@ -20,7 +20,8 @@ namespace ptk {
 bool LIVE_SENDING = false;
 
 namespace {
-constexpr unsigned TONE_MESSAGE = 256, TIMBRE_MESSAGE = 26;
+constexpr unsigned TONE_MESSAGE = LIVE_TONE_AREA.size + DATA_SET_OVERHEAD,
+                   TIMBRE_MESSAGE = LIVE_TIMBRE_AREA.size + DATA_SET_OVERHEAD;
 constexpr size_t GROUP_AND_NUMBER = 2;   // the timbre's first bytes: its tone
 
 bool on_tone_screen() { return GRAPH_TYPE == T_GRAPH_TYPE::G_TONE; }

@@ -35,6 +35,5 @@ bool live_write_working_record();
 // The held note (keyboard.cpp).
 bool held_note_key();   // Space
 void held_note_end();   // the end of the screen
-bool held_note_sounding();
 
 }  // namespace ptk

@@ -68,6 +68,9 @@ void PTKEDIT_KEYS(P_MOUSE_2 MOUSE);
 // The note number of a pointer position on the keyboard (octave * 12 + semitone).
 uint8_t PTKEDIT_KEY_AT(uint16_t X, uint16_t Y);
 extern uint8_t NOTE_PLAY[3];   // 0x90, the last note, its velocity (0: none sounds)
+inline constexpr uint8_t MIDDLE_C = 60;   // the note held or heard before any was played
+// The velocity of the notes played: the setting VELOCITY, at most 127 on the wire.
+uint8_t NOTE_VELOCITY();
 
 // The tone's switches and its name (switches.cpp, name.cpp).
 void PTKEDIT_SUSTAIN(P_MOUSE_2 MOUSE);

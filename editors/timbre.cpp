@@ -20,7 +20,6 @@
 namespace ptk {
 
 namespace {
-constexpr uint16_t TONE_LIST_TOPIC = 97;   // the help of the tone pick list
 constexpr int16_t LAST_TONE = 4 * 64 - 1, LAST_ASSIGN = 3, LAST_PAN = 14;
 
 void store_tone(P_MOUSE_2 MOUSE, int16_t v) {

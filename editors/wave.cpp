@@ -45,16 +45,13 @@ void PTKEDIT_WAVEFORM(P_MOUSE_2 MOUSE) {
 }
 
 void PTKEDIT_PCM(P_MOUSE_2 MOUSE) {
-  const int16_t start = int16_t(MOUSE->DATA[0] / 2 * 128 + MOUSE->DATA[1]);
+  const int16_t start = int16_t(PCM_WAVE_OF(MOUSE->DATA));
   const ValueShow show = [](const T_POINT4& p, int16_t v, uint8_t colour) {
     draw_field_text(p, 8, pcm_text_of(v), colour);
   };
   // A damaged bank byte can make the start value lie past the last wave; a release
   // before the first poll must still store a wave of the two banks.
-  const ValueStore store = [](P_MOUSE_2 m, int16_t v) {
-    m->DATA[0] = uint8_t(v / 128 * 2);
-    m->DATA[1] = uint8_t(v % 128);
-  };
+  const ValueStore store = [](P_MOUSE_2 m, int16_t v) { SET_PCM_WAVE(m->DATA, unsigned(v)); };
   const int16_t value =
       std::clamp<int16_t>(PTKEDIT_RECENTRED(MOUSE, start, LAST_PCM, show, store), 0, LAST_PCM);
   draw_value(MOUSE->POINT, 8, pcm_text_of(value));

@@ -77,7 +77,6 @@ bool run(EXPLORE_SETTINGS& s) {
       case pc::keys::ESC: return false;
       case pc::keys::F1:
         PTKHELP_HELP(0, nullptr, AMOUNT_TOPIC);
-        HIDEMOUSE();
         EXPLORE_WINDOW_OPEN(W);   // the screen was drawn again under it
         break;
       default: break;
@@ -87,7 +86,6 @@ bool run(EXPLORE_SETTINGS& s) {
 }  // namespace
 
 bool EXPLORE_AMOUNT_WINDOW() {
-  HIDEMOUSE();
   EXPLORE_SETTINGS s = EXPLORE;
   EXPLORE_WINDOW_OPEN(W);
   if (run(s)) EXPLORE = s;

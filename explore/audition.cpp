@@ -35,7 +35,7 @@ void AUDITION_STOP() {
 void AUDITION_START(const T_TONE_RECORD& TONE) {
   AUDITION_STOP();
   if (!PTKINT_WRITE_TONE_TEMP(0, TONE)) return;
-  const uint8_t velocity = std::min<uint8_t>(SETTINGS.VELOCITY, 127);
+  const uint8_t velocity = NOTE_VELOCITY();
   if (velocity == 0) return;
   S.note = audition_note();
   if (!send_note(S.note, velocity)) return;

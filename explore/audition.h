@@ -10,7 +10,6 @@
 namespace ptk {
 
 inline constexpr unsigned AUDITION_MS = 1000;
-inline constexpr uint8_t MIDDLE_C = 60;
 
 void AUDITION_START(const T_TONE_RECORD& TONE);
 // The note-off once its second has passed; called while the window waits for keys.

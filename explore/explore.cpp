@@ -17,7 +17,6 @@
 namespace ptk {
 
 namespace {
-constexpr uint16_t TONE_LIST_TOPIC = 97;
 constexpr uint8_t PROMPT_ROW = 10;
 
 // The tone picked from the library's tone list into PICKED; false on Esc or when the
@@ -32,7 +31,6 @@ bool pick_tone(T_TONE_RECORD& picked) {
   PTKCOM_TONE_READ_DB(picked, tm->RECNO);
   return true;
 }
-}  // namespace
 
 bool EXPLORE_MUTATE_KEY() {
   return HISTORY_RUN_EDIT([] { EXPLORE_MUTATE(TONE, EXPLORE.AMOUNT, EXPLORE.KEPT); });
@@ -51,6 +49,8 @@ bool EXPLORE_BLEND_KEY() {
     HISTORY_RUN_EDIT([&] { EXPLORE_BLEND(TONE, picked, unsigned(weight), EXPLORE.KEPT); });
   return true;
 }
+
+}  // namespace
 
 void EXPLORE_INIT() {
   const struct {

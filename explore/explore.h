@@ -17,7 +17,5 @@ namespace ptk {
 inline constexpr long BLEND_DEFAULT = 50;
 
 void EXPLORE_INIT();
-bool EXPLORE_MUTATE_KEY();
-bool EXPLORE_BLEND_KEY();
 
 }  // namespace ptk

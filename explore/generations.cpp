@@ -44,10 +44,4 @@ GENERATION NEXT_GENERATION(const GENERATION& G, const T_TONE_RECORD& WORKING,
   return next;
 }
 
-size_t LIKED_COUNT(const GENERATION& G) {
-  size_t n = 0;
-  for (bool l : G.LIKED) n += l;
-  return n;
-}
-
 }  // namespace ptk

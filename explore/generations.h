@@ -25,7 +25,5 @@ struct GENERATION {
 GENERATION FIRST_GENERATION(const T_TONE_RECORD& WORKING, const EXPLORE_SETTINGS& S);
 GENERATION NEXT_GENERATION(const GENERATION& G, const T_TONE_RECORD& WORKING,
                            const EXPLORE_SETTINGS& S);
-// How many of G's candidates are liked.
-size_t LIKED_COUNT(const GENERATION& G);
 
 }  // namespace ptk

@@ -53,9 +53,7 @@ void back(HILL_CLIMB& h) {
 
 void help() {
   AUDITION_STOP();
-  GRAPH_HELP = HILL_CLIMB_TOPIC;
   PTKHELP_HELP(0, nullptr, HILL_CLIMB_TOPIC);
-  HIDEMOUSE();
   EXPLORE_WINDOW_OPEN(W);   // the screen was drawn again under it
 }
 
@@ -105,8 +103,7 @@ void HILL_CLIMB_DRAW(const HILL_CLIMB& H, const T_TONE_RECORD& WORKING) {
 }
 
 bool EXPLORE_HILL_CLIMB() {
-  if (HISTORY_COMPARING()) HISTORY_RUN_EDIT([] {});   // candidates of the working tone
-  HIDEMOUSE();
+  HISTORY_CLICK();   // while comparing: back to the working tone, whose candidates these are
   HILL_CLIMB h;
   h.NOW = FIRST_GENERATION(TONE, EXPLORE);
   EXPLORE_WINDOW_OPEN(W);

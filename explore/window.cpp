@@ -10,6 +10,7 @@
 namespace ptk {
 
 void EXPLORE_WINDOW_OPEN(EXPLORE_WINDOW& W) {
+  HIDEMOUSE();
   unsigned size = 0;
   PTKEDIT_BOX(W.UNDER, W.BOX, size);
   pc::SETVIEWPORT(0, 0, pc::GETMAXX(), pc::GETMAXY(), true);

@@ -1,8 +1,7 @@
 // The exploration windows on the graphic edit screen: a box over the screen, the screen
 // under it saved when it opens and put back when it closes, and lines of text in it in
 // the 8-pixel font, 12 pixels apart. The windows take only keys: a click made while one
-// is open is dropped when it closes, so that it starts no edit. The callers hide the
-// pointer.
+// is open is dropped when it closes, so that it starts no edit. Opening hides the pointer.
 #pragma once
 #include <cstdint>
 #include <string>

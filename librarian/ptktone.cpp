@@ -23,19 +23,13 @@ void store_tone(T_TONE_RECORD& rec) {
 }
 
 void load_internal() {
-  const uint8_t wattr = SETTINGS.COLOR_QUESTION_WINDOW, fattr = SETTINGS.COLOR_QUESTION_FRAME;
-  kit::WindowPtr w = PTKCOM_OPEN_WINDOW(28, 10, 52, 13, wattr, fattr, fattr, "");
-  bool escaped = false;
   long n = 1;
-  kit::READINTEGER("Enter Tone number: ", 11, 29, 3, wattr, SETTINGS.COLOR_QUESTION_LABEL, 1, 64,
-                   escaped, n);
-  kit::KILLWINDOW(w);
-  if (!escaped) PTKINT_WRITE_TONE_INT(uint8_t(n), TONE);
+  if (PTKCOM_READ_NUMBER("Enter Tone number: ", 10, 3, 1, 64, n)) PTKINT_WRITE_TONE_INT(uint8_t(n), TONE);
 }
 }  // namespace
 
 void PTKTONE_PICK(T_TONE_RECORD& R_TONE, P_TONE_M_RECORD& TM) {
-  PICK_HELP = 97;
+  PICK_HELP = TONE_LIST_TOPIC;
   PTKCOM_PICK_NAME(TONE_M, TONE_COUNT, "Tone", TM);
   if (TM) PTKCOM_TONE_READ_DB(R_TONE, TM->RECNO);
 }

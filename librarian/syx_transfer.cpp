@@ -42,7 +42,7 @@ SendPlan plan_send(const std::vector<uint8_t>& file, uint8_t device) {
 }
 
 uint64_t wire_time_ms(size_t bytes, size_t gaps, unsigned pace_ms) {
-  return (uint64_t(bytes) * WIRE_BYTE_US + 999) / 1000 + uint64_t(gaps) * pace_ms;
+  return (uint64_t(bytes) * pc::MIDI_BYTE_US + 999) / 1000 + uint64_t(gaps) * pace_ms;
 }
 
 TransferEnd send_bank(const SendPlan& plan, unsigned pace_ms, const std::function<bool()>& stop,
@@ -51,7 +51,7 @@ TransferEnd send_bank(const SendPlan& plan, unsigned pace_ms, const std::functio
   size_t bytes_left = plan.bytes;
   sent = 0;
   auto tell = [&] {
-    const size_t left = total - sent, gaps = left == 0 ? 0 : sent == 0 ? left - 1 : left;
+    const size_t left = total - sent, gaps = left ? left - 1 : 0;
     progress({sent, total, wire_time_ms(bytes_left, gaps, pace_ms)});
   };
   tell();

@@ -29,7 +29,6 @@
 
 namespace ptk {
 
-constexpr unsigned WIRE_BYTE_US = 320;   // 31250 baud, 10 bits a byte
 // The pace of a send unless --pace says otherwise: twice the 20 ms Roland asks for
 // between data sets, as the D10 stores each one in its memory before it takes the next.
 constexpr unsigned SEND_PACE_MS = 40;

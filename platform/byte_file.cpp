@@ -286,12 +286,17 @@ bool write_whole_file(const std::string& path, const void* data, size_t n) {
     return false;
   }
   release_beside(name);
-  int d = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (d >= 0) {
-    fsync(d);
-    close(d);
-  }
+  sync_directory_of(path);
   return true;
+}
+
+bool sync_directory_of(const std::string& path) {
+  const std::string dir = split_path(path).dir;
+  const int d = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d < 0) return false;
+  const bool synced = fsync(d) == 0;
+  close(d);
+  return synced;
 }
 
 bool erase_file(const std::string& path) {

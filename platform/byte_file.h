@@ -77,6 +77,10 @@ const std::string& file_error();
 void note_file_error(int err);
 void note_file_error(const std::string& reason);
 
+// Flushes the directory that holds `path`, so that a name made, renamed or removed there
+// is on the disk; false when that could not be done.
+bool sync_directory_of(const std::string& path);
+
 // The limit of the inputs the command line names (--script, --sim-load, d10sim --load):
 // far beyond any script or a dump of the D10's whole memory (about 20 KiB).
 constexpr size_t INPUT_FILE_LIMIT = size_t(4) << 20;

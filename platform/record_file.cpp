@@ -455,13 +455,7 @@ bool replace_file(const std::string& from, const std::string& to, bool& synced) 
   if (!take_rights_of(from, to)) return false;
   if (std::rename(from.c_str(), to.c_str()) != 0) return fail_errno();
   release_beside(from);
-  std::string dir = split_path(to).dir;
-  if (dir.empty()) dir = ".";
-  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    synced = fsync(fd) == 0;
-    close(fd);
-  }
+  synced = sync_directory_of(to);
   return true;
 }
 

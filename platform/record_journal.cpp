@@ -31,29 +31,6 @@ uint64_t fnv1a(const uint8_t* p, size_t n) {
   return h;
 }
 
-bool fail_errno() {
-  note_file_error(errno);
-  return false;
-}
-
-bool write_all(int fd, const uint8_t* p, size_t n) {
-  while (n > 0) {
-    const ssize_t w = write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return w < 0 ? fail_errno() : (note_file_error("nothing could be written"), false);
-    p += w;
-    n -= size_t(w);
-  }
-  return true;
-}
-
-void sync_directory_of(const std::string& path) {
-  const std::string dir = split_path(path).dir;
-  const int d = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (d < 0) return;
-  (void)fsync(d);
-  close(d);
-}
 }  // namespace
 
 void JournalEntries::add(int64_t recno, const void* record) {
@@ -75,18 +52,8 @@ bool journal_write(const std::string& path, const JournalEntries& entries) {
   put_le(out, entries.count, 4);
   out.insert(out.end(), entries.bytes.begin(), entries.bytes.end());
   put_le(out, fnv1a(out.data(), out.size()), SUM);
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0) return fail_errno();
-  bool ok = write_all(fd, out.data(), out.size()) && (fdatasync(fd) == 0 || fail_errno());
-  if (close(fd) != 0 && ok) ok = fail_errno();
-  if (!ok) {
-    const std::string reason = file_error();
-    unlink(path.c_str());
-    note_file_error(reason);
-    return false;
-  }
-  sync_directory_of(path);   // the journal's name is on the disk before any record changes
-  return true;
+  // Whole or not there, its name on the disk before any record changes.
+  return write_whole_file(path, out.data(), out.size());
 }
 
 JournalFound journal_read(const std::string& path, size_t record_size, JournalEntries& entries) {
@@ -117,7 +84,10 @@ JournalFound journal_read(const std::string& path, size_t record_size, JournalEn
 }
 
 bool journal_remove(const std::string& path) {
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) return fail_errno();
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+    note_file_error(errno);
+    return false;
+  }
   sync_directory_of(path);
   return true;
 }

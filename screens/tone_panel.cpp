@@ -107,7 +107,7 @@ void tone_panel_params(void (*ADD)(const TONE_PARAM&)) {
   for (int p = 0; p < 4; ++p)
     for (const PanelColumn* col : {&PITCH, &TVF, &TVA})
       for (const PanelRow& row : col->rows)
-        ADD({offsetof(T_TONE_RECORD, PARTIAL_X) + sizeof(T_PARTIAL_RECORD) * size_t(p) + row.offset,
+        ADD({PARTIAL_OFFSET(p, row.offset),
              row.range, 0xFF, col->group, int8_t(p), PARAM_WAVE::ANY, row.rtn});
 }
 

@@ -19,7 +19,6 @@ std::vector<TONE_PARAM>& gathered() {
 void add(const TONE_PARAM& p) { gathered().push_back(p); }
 
 constexpr size_t S1 = offsetof(T_TONE_RECORD, S_PARTIAL_1), S2 = offsetof(T_TONE_RECORD, S_PARTIAL_2);
-constexpr unsigned PCM_BANK = 128;
 }  // namespace
 
 std::span<const TONE_PARAM> TONE_PARAMS() {
@@ -34,7 +33,7 @@ std::span<const TONE_PARAM> TONE_PARAMS() {
 uint16_t PARAM_VALUE(const TONE_PARAM& P, const uint8_t* RECORD) {
   const uint8_t* b = RECORD + P.OFFSET;
   switch (P.RANGE.KIND) {
-    case PARAM_KIND::PCM_WAVE: return uint16_t(b[0] / 2u * PCM_BANK + b[1]);
+    case PARAM_KIND::PCM_WAVE: return uint16_t(PCM_WAVE_OF(b));
     default:
       if (P.MASK == 0xFF) return *b;
       return uint16_t((*b & P.MASK) >> std::countr_zero(P.MASK));
@@ -45,8 +44,7 @@ void PARAM_SET(const TONE_PARAM& P, uint8_t* RECORD, uint16_t VALUE) {
   const uint16_t v = std::clamp(VALUE, P.RANGE.LO, P.RANGE.HI);
   uint8_t* b = RECORD + P.OFFSET;
   if (P.RANGE.KIND == PARAM_KIND::PCM_WAVE) {
-    b[0] = uint8_t(v / PCM_BANK * 2);
-    b[1] = uint8_t(v % PCM_BANK);
+    SET_PCM_WAVE(b, v);
   } else if (P.MASK == 0xFF) {
     *b = uint8_t(v);
   } else {

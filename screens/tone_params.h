@@ -20,6 +20,7 @@
 #include <span>
 
 #include "screens/mice.h"
+#include "store/records.h"
 
 namespace ptk {
 
@@ -48,6 +49,11 @@ inline constexpr uint8_t BIAS_POINT_LAST = 63;
 // The groups of the screen a parameter belongs to.
 enum class PARAM_GROUP : uint8_t { COMMON, STRUCTURE, WAVE, PITCH, TVF, TVA };
 enum class PARAM_WAVE : uint8_t { ANY, SYNTH, PCM };
+
+// The offset in T_TONE_RECORD of byte OFFSET of partial P's record.
+constexpr size_t PARTIAL_OFFSET(int P, size_t OFFSET) {
+  return offsetof(T_TONE_RECORD, PARTIAL_X) + sizeof(T_PARTIAL_RECORD) * size_t(P) + OFFSET;
+}
 
 struct TONE_PARAM {
   size_t OFFSET;           // in T_TONE_RECORD

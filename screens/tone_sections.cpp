@@ -137,19 +137,16 @@ void make_wave_sets(ScreenBuilder& b, int p) {
   draw_wave_values(p);
 }
 
-size_t tone_offset(int p, size_t offset) {
-  return offsetof(T_TONE_RECORD, PARTIAL_X) + sizeof(T_PARTIAL_RECORD) * size_t(p) + offset;
-}
 }  // namespace
 
 void tone_section_params(void (*ADD)(const TONE_PARAM&)) {
   for (int p = 0; p < 4; ++p) {
     for (const GraphRow& row : GRAPH_ROWS)
       for (uint8_t k : row.edited)
-        ADD({tone_offset(p, row.offset + k), RANGE_ENVELOPE, 0xFF, row.group, int8_t(p),
+        ADD({PARTIAL_OFFSET(p, row.offset + k), RANGE_ENVELOPE, 0xFF, row.group, int8_t(p),
              PARAM_WAVE::ANY, row.rtn});
     for (const WaveRow& row : WAVE_ROWS)
-      ADD({tone_offset(p, row.offset), row.range, 0xFF, PARAM_GROUP::WAVE, int8_t(p), row.wave,
+      ADD({PARTIAL_OFFSET(p, row.offset), row.range, 0xFF, PARAM_GROUP::WAVE, int8_t(p), row.wave,
            row.rtn});
   }
   for (size_t offset : STRUCTURE_OFFSETS)

@@ -11,6 +11,8 @@
 #include "platform/byte_file.h"
 #include "platform/exit_codes.h"
 #include "platform/halt.h"
+#include "platform/machine.h"
+#include "platform/signals.h"
 #include "platform/record_file.h"
 #include "shell/host.h"
 #include "shell/progress_line.h"
@@ -19,20 +21,16 @@
 namespace ptk {
 
 namespace {
-volatile std::sig_atomic_t g_interrupted = 0;
-void on_interrupt(int) { g_interrupted = 1; }
-bool interrupted() { return g_interrupted != 0; }
+bool interrupted() { return pc::stop_signal() != 0; }
 
-[[noreturn]] void fail(int code, const std::string& message) {
-  std::fprintf(stderr, "patchkit: %s\n", message.c_str());
-  std::fflush(stdout);
-  pc::halt(code);
+// "at Ctrl+C", or "by SIGTERM" for the other signals that stop a transfer.
+std::string stopped_how() {
+  const int sig = pc::stop_signal();
+  return sig == SIGINT ? "at Ctrl+C" : "by " + pc::signal_name(sig);
 }
 
-[[noreturn]] void end(int code) {
-  std::fflush(stdout);
-  pc::halt(code);
-}
+// A mode that cannot go on: the message on standard error, then the exit code.
+using pc::fail_start;
 
 bool stderr_is_terminal() { return isatty(fileno(stderr)) == 1; }
 
@@ -40,7 +38,7 @@ bool stderr_is_terminal() { return isatty(fileno(stderr)) == 1; }
 void connect(const pc::MachineOptions& machine) {
   start_windowless_host(machine);
   open_midi(machine);
-  if (PTKINT_RESET_INTERFACE() != PtkintResult::OK) fail(EXIT_ABORTED, "the MIDI interface does not answer");
+  if (PTKINT_RESET_INTERFACE() != PtkintResult::OK) fail_start(EXIT_ABORTED, "the MIDI interface does not answer");
 }
 
 // Whether two paths name the same file, whether or not it is there yet.
@@ -57,13 +55,13 @@ std::string counted(uint32_t n, const char* what) { return std::to_string(n) + "
 [[noreturn]] void send_file(const ProgramOptions& p, const pc::MachineOptions& machine) {
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!pc::read_byte_file(p.send_file, bytes, error, SYX_FILE_LIMIT)) fail(EXIT_IMPORT_FILE, error + "; nothing sent");
+  if (!pc::read_byte_file(p.send_file, bytes, error, SYX_FILE_LIMIT)) fail_start(EXIT_IMPORT_FILE, error + "; nothing sent");
   const SendPlan plan = plan_send(bytes, p.device_id);
   const std::string skipped = send_skipped_text(plan);
   if (plan.data_sets.empty()) {
     std::fputs(skipped.c_str(), stdout);
     const bool broken = plan.bad_checksums || plan.cut_short;
-    fail(EXIT_IMPORT_FILE, p.send_file + " holds no D10 data set" +
+    fail_start(EXIT_IMPORT_FILE, p.send_file + " holds no D10 data set" +
                                (broken ? " that is whole and has a right checksum" : "") + "; nothing sent");
   }
   PTKINT_SET_PACE(0);   // the send keeps the wire's time and the pace itself
@@ -82,10 +80,10 @@ std::string counted(uint32_t n, const char* what) { return std::to_string(n) + "
   std::fputs(send_summary_text(p.send_file, p.device_id, sent, plan).c_str(), stdout);
   std::fputs(skipped.c_str(), stdout);
   const std::string of_all = std::to_string(sent) + " of " + std::to_string(plan.data_sets.size()) + " data sets sent";
-  if (how == TransferEnd::STOPPED) fail(EXIT_USER_ABORT, "--send stopped at Ctrl+C: " + of_all);
+  if (how == TransferEnd::STOPPED) fail_start(EXIT_USER_ABORT, "--send stopped " + stopped_how() + ": " + of_all);
   if (how == TransferEnd::NOT_READY)
-    fail(EXIT_ABORTED, "--send: the MIDI interface did not take a byte: " + of_all);
-  end(EXIT_OK);
+    fail_start(EXIT_ABORTED, "--send: the MIDI interface did not take a byte: " + of_all);
+  pc::halt(EXIT_OK);
 }
 
 std::string receive_text(const ReceiveProgress& r) {
@@ -98,7 +96,7 @@ std::string receive_text(const ReceiveProgress& r) {
 [[noreturn]] void receive_file(const ProgramOptions& p, const pc::MachineOptions& machine) {
   for (const std::string& library_file : {SETTINGS.NAME_TONE.str(), SETTINGS.NAME_TIMBRE.str()})
     if (names_same_file(p.receive_file, library_file))
-      fail(EXIT_EXPORT_WRITE, "--receive " + p.receive_file + ": that is a library file; nothing received");
+      fail_start(EXIT_EXPORT_WRITE, "--receive " + p.receive_file + ": that is a library file; nothing received");
   connect(machine);
   ProgressLine line(stderr, stderr_is_terminal());
   ReceivedBank bank;
@@ -108,24 +106,24 @@ std::string receive_text(const ReceiveProgress& r) {
   std::fputs(receive_summary_text(bank).c_str(), stdout);
   if (bank.data_sets == 0) {
     const bool broken = bank.bad_checksums || bank.cut_short;
-    fail(EXIT_RECEIVED_NOTHING, std::string("--receive: no D10 data set came") +
+    fail_start(EXIT_RECEIVED_NOTHING, std::string("--receive: no D10 data set came") +
                                     (broken ? " that is whole and has a right checksum" : "") +
                                     "; nothing written to " + p.receive_file);
   }
   std::string error;
   if (!pc::write_byte_file_whole(p.receive_file, bank.bytes(), error))
-    fail(EXIT_EXPORT_WRITE, "--receive: " + error + "; nothing written");
+    fail_start(EXIT_EXPORT_WRITE, "--receive: " + error + "; nothing written");
   const std::string kept = p.receive_file + " holds the " + counted(bank.data_sets, "data sets") + " that came";
-  if (how == TransferEnd::STOPPED) fail(EXIT_USER_ABORT, "--receive stopped at Ctrl+C: " + kept);
+  if (how == TransferEnd::STOPPED) fail_start(EXIT_USER_ABORT, "--receive stopped " + stopped_how() + ": " + kept);
   if (how == TransferEnd::FULL)
     std::fprintf(stderr, "patchkit: --receive stopped after %zu bytes: %s\n", RECEIVE_LIMIT, kept.c_str());
-  end(EXIT_OK);
+  pc::halt(EXIT_OK);
 }
 }  // namespace
 
 void PATCHKIT_BANK_MODE(const ProgramOptions& program, pc::MachineOptions machine) {
   machine.headless = true;
-  std::signal(SIGINT, on_interrupt);   // Ctrl+C is noted, and the transfer ends at its next step
+  pc::StopSignals stop;   // Ctrl+C, SIGTERM, SIGHUP: the transfer ends at its next step
   if (!program.send_file.empty()) send_file(program, machine);
   receive_file(program, machine);
 }

@@ -26,7 +26,10 @@ void start_host(const pc::MachineOptions& o) {
   pc::start_machine(o, std::move(b));
 }
 
+namespace {
+// Whether --midi chooses the simulated D10 in the program.
 bool simulated_midi(const pc::MachineOptions& o) { return o.midi_port.empty() || o.midi_port == "sim"; }
+}  // namespace
 
 void start_windowless_host(const pc::MachineOptions& o) {
   pc::start_machine(o, simulated_midi(o) ? pc::make_null_backend() : pc::make_realtime_backend());

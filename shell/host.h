@@ -30,9 +30,6 @@ void start_host(const pc::MachineOptions& options);
 // time) against the simulated D10 in the program.
 void start_windowless_host(const pc::MachineOptions& options);
 
-// Whether --midi chooses the simulated D10 in the program.
-bool simulated_midi(const pc::MachineOptions& options);
-
 // Sets the MIDI link from --midi, --midi-trace, --sim-load, --sim-dump, --sim-fault and
 // --sim-bulk-dump-after;
 // on failure tells why on stderr and ends the run with one of the codes above.

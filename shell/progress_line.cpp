@@ -6,10 +6,13 @@
 
 namespace ptk {
 
+namespace {
+// "[#####---------------]" for `fraction` of `width` places.
 std::string progress_bar(double fraction, int width) {
   const int full = int(std::clamp(fraction, 0.0, 1.0) * width + 0.5);
   return "[" + std::string(size_t(full), '#') + std::string(size_t(width - full), '-') + "]";
 }
+}  // namespace
 
 std::string minutes_seconds(uint64_t ms) {
   const uint64_t s = (ms + 999) / 1000;

@@ -29,8 +29,6 @@ class ProgressLine {
   uint64_t last_ms_ = 0;
 };
 
-// "[#####---------------]" for `fraction` of `width` places.
-std::string progress_bar(double fraction, int width);
 // Milliseconds as "M:SS", rounded up.
 std::string minutes_seconds(uint64_t ms);
 

@@ -22,5 +22,12 @@ bool PARTIAL_IS_PCM(uint8_t S_PARTIAL_1, uint8_t S_PARTIAL_2, int p);
 // P_PCM[bank * 128 + number]. A bank above 8 shows "?" for its digit, a wave outside the
 // 256 names shows "?" padded to the names' width.
 std::string PCM_TEXT(unsigned bank, unsigned number);
+// A partial's PCM wave as one number 0..255 from its two bytes (the bank byte, 0 or 2
+// for the two banks of 128, and the number in the bank), and back.
+inline unsigned PCM_WAVE_OF(const uint8_t* BYTES) { return BYTES[0] / 2u * 128u + BYTES[1]; }
+inline void SET_PCM_WAVE(uint8_t* BYTES, unsigned WAVE) {
+  BYTES[0] = uint8_t(WAVE / 128 * 2);
+  BYTES[1] = uint8_t(WAVE % 128);
+}
 
 }  // namespace ptk

@@ -77,13 +77,17 @@ void Device::put(uint8_t byte, uint64_t now_us) {
   advance(now_us);
 }
 
-void Device::advance(uint64_t now_us) {
-  while (!in_.empty() && in_.front().at <= now_us) {
+void Device::take_in(uint64_t until_us) {
+  while (!in_.empty() && in_.front().at <= until_us) {
     Timed t = in_.front();
     in_.pop_front();
     handled_at_ = t.at;
     assembler_.feed(t.byte);
   }
+}
+
+void Device::advance(uint64_t now_us) {
+  take_in(now_us);
   if (bulk_dump_at_ <= now_us) {
     const uint64_t start = bulk_dump_at_;
     bulk_dump_at_ = std::numeric_limits<uint64_t>::max();
@@ -127,12 +131,7 @@ void Device::queue_out(uint8_t byte, uint64_t earliest) {
   out_.push_back({at, byte});
 }
 
-void Device::finish() {
-  for (; !in_.empty(); in_.pop_front()) {
-    handled_at_ = in_.front().at;
-    assembler_.feed(in_.front().byte);
-  }
-}
+void Device::finish() { take_in(std::numeric_limits<uint64_t>::max()); }
 
 bool Device::get(uint8_t& byte, uint64_t now_us) {
   advance(now_us);

@@ -67,6 +67,7 @@ class Device {
     uint8_t byte;
   };
   void advance(uint64_t now_us);
+  void take_in(uint64_t until_us);   // the bytes come in by then are handled
   void on_message(const pc::MidiMessage& msg);
   void send_reply(std::vector<Message> reply, uint64_t start);
   bool spoil();   // whether the fault applies to this reply

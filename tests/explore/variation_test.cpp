@@ -3,6 +3,8 @@
 // written, the amount and the weight do what they say, and a seed repeats a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "explore/generations.h"
 #include "explore/random.h"
 #include "explore/variation.h"
@@ -157,7 +159,7 @@ TEST(Generations, TheLikedStayFirstAndTheRestAreBredFromThem) {
   const GENERATION next = NEXT_GENERATION(g, w, s);
   EXPECT_EQ(std::memcmp(&next.CANDIDATE[0], &g.CANDIDATE[4], sizeof w), 0);
   EXPECT_EQ(std::memcmp(&next.CANDIDATE[1], &g.CANDIDATE[7], sizeof w), 0);
-  EXPECT_EQ(LIKED_COUNT(next), 0u);
+  EXPECT_EQ(std::ranges::count(next.LIKED, true), 0);
   for (size_t i = 2; i < CANDIDATES; ++i) {
     EXPECT_GT(EXPLORE_DIFFERENCES(next.CANDIDATE[i], g.CANDIDATE[4]), 0u);
     EXPECT_GT(EXPLORE_DIFFERENCES(next.CANDIDATE[i], g.CANDIDATE[7]), 0u);
