@@ -46,8 +46,8 @@ std::vector<LiveRun> live_changed_runs(std::span<const uint8_t> sent, std::span<
 }
 
 T_ADDR live_address(const T_ADDR& base, size_t offset) {
-  const uint32_t a = pc::roland_address(base[0], base[1], base[2]) + uint32_t(offset);
-  return {uint8_t(a >> 14 & 0x7F), uint8_t(a >> 7 & 0x7F), uint8_t(a & 0x7F)};
+  const auto a = pc::roland_address_bytes(pc::roland_address(base[0], base[1], base[2]) + uint32_t(offset));
+  return {a[0], a[1], a[2]};
 }
 
 void live_send_begin(const LiveArea& area, std::span<const uint8_t> held, unsigned message_bytes) {

@@ -47,9 +47,14 @@ bool in_tone_list(const T_TIMBRE_RECORD& t) {
   return PTKCOM_FIND_NAME(TONE_M, found);
 }
 
-void remember_library_tone(const T_TIMBRE_RECORD& t) {
+// The timbre's tone source and tone name as the D10 now has them.
+void note_sent_tone(const T_TIMBRE_RECORD& t) {
   g_sent_tone.flag1 = t.FLAG1;
   std::memcpy(g_sent_tone.name, t.TONE_NAME, sizeof g_sent_tone.name);
+}
+
+void remember_library_tone(const T_TIMBRE_RECORD& t) {
+  note_sent_tone(t);
   g_tone_owed = false;
   g_tone_missing = t.FLAG1 && !in_tone_list(t);
 }
@@ -67,8 +72,7 @@ void follow_library_tone(std::span<const uint8_t> record) {
     live_send_resend(record, 0, GROUP_AND_NUMBER);
     g_tone_owed = false;
   }
-  g_sent_tone.flag1 = t.FLAG1;
-  std::memcpy(g_sent_tone.name, t.TONE_NAME, sizeof g_sent_tone.name);
+  note_sent_tone(t);
 }
 
 void switch_off() {

@@ -155,8 +155,7 @@ int make_beside(const std::string& path, std::string& name) {
 // failure that stopped it.
 void discard_beside(const std::string& name) {
   const std::string reason = g_error;
-  unlink(name.c_str());
-  release_beside(name);
+  erase_file(name);
   g_error = reason;
 }
 

@@ -226,7 +226,8 @@ RecordFile* open_record_file(const std::string& path, size_t record_size, int cr
   f->path = path;
   f->rs = record_size;
   f->size = st.st_size;
-  f->unsynced = create_flags != 0;   // a new file goes to the disk at its close at the latest
+  // A file made here goes to the disk at its close at the latest.
+  f->unsynced = (create_flags & O_TRUNC) || ((create_flags & O_CREAT) && st.st_size == 0);
   return f;
 }
 }  // namespace

@@ -61,9 +61,9 @@ void draw_cell(Picture& out, int row, int col, TextCell c, bool blink_mode, bool
   }
 }
 
-// Draws the text cells for which `which(row, col, cell)` holds; returns how many.
+// Draws the text cells for which `which(row, col, cell)` holds.
 template <class Which>
-int render_text(Picture& out, BlinkPhase phase, Which which) {
+void render_text(Picture& out, BlinkPhase phase, Which which) {
   const Video& v = video();
   bool cursor = cursor_visible(v) && phase.cursor_on;
   MouseState m;
@@ -72,18 +72,15 @@ int render_text(Picture& out, BlinkPhase phase, Which which) {
     prow = std::clamp(m.y / 8, 0, TEXT_ROWS - 1);
     pcol = std::clamp(m.x / 8, 0, TEXT_COLS - 1);
   }
-  int drawn = 0;
   for (int row = 0; row < TEXT_ROWS; ++row)
     for (int col = 0; col < TEXT_COLS; ++col) {
       TextCell c = v.text[row][col];
       if (!which(row, col, c)) continue;
-      ++drawn;
       // the driver's text pointer: keeps the character, inverts the colours' low bits
       if (row == prow && col == pcol) c.attr = uint8_t((c.attr & 0x77) ^ 0x77);
       draw_cell(out, row, col, c, v.blink, phase.text_on,
                 cursor && row == v.cursor_row && col == v.cursor_col);
     }
-  return drawn;
 }
 
 void render_graphics(Picture& out) {
@@ -124,7 +121,7 @@ bool render_blinking(Picture& out, BlinkPhase phase, BlinkPhase was, int& x0, in
   int r0 = TEXT_ROWS, r1 = -1, c0 = TEXT_COLS, c1 = -1;
   const bool cursor = cursor_visible(v) && phase.cursor_on != was.cursor_on;
   const bool cells = v.blink && phase.text_on != was.text_on;
-  const int drawn = render_text(out, phase, [&](int row, int col, TextCell c) {
+  render_text(out, phase, [&](int row, int col, TextCell c) {
     const bool blinks = (cells && (c.attr & 0x80)) ||
                         (cursor && row == v.cursor_row && col == v.cursor_col);
     if (blinks) {
@@ -135,7 +132,7 @@ bool render_blinking(Picture& out, BlinkPhase phase, BlinkPhase was, int& x0, in
     }
     return blinks;
   });
-  if (drawn == 0) return false;
+  if (r1 < 0) return false;   // nothing blinks
   x0 = c0 * CELL_W;
   x1 = c1 * CELL_W + CELL_W - 1;
   y0 = r0 * CELL_H;

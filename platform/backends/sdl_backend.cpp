@@ -267,7 +267,7 @@ class SdlBackend : public Backend {
         if (seamless_ && !holding_) leave();
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-        if (!lay_out()) surface_ = nullptr;
+        lay_out();   // a window without a surface is drawn when it has one again
         break;
       default: break;
     }

@@ -6,9 +6,7 @@ namespace pc {
 
 namespace {
 void put_address(std::vector<uint8_t>& m, uint32_t a) {
-  m.push_back(uint8_t(a >> 14 & 0x7F));
-  m.push_back(uint8_t(a >> 7 & 0x7F));
-  m.push_back(uint8_t(a & 0x7F));
+  for (uint8_t b : roland_address_bytes(a)) m.push_back(b);
 }
 
 std::vector<uint8_t> header(uint8_t device, uint8_t command) {

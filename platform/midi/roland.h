@@ -3,6 +3,7 @@
 // F0 41 <device> 16 <command> <address: 3 bytes of 7 bits> <data or size> <checksum> F7.
 // The checksum makes the sum of the address and data bytes a multiple of 128.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,10 @@ uint8_t roland_checksum(const uint8_t* bytes, size_t n);
 // A three-byte address or size as one number: a0 * 16384 + a1 * 128 + a2.
 constexpr uint32_t roland_address(uint8_t a0, uint8_t a1, uint8_t a2) {
   return uint32_t(a0) << 14 | uint32_t(a1) << 7 | a2;
+}
+// And back: its three 7-bit bytes, most significant first.
+constexpr std::array<uint8_t, 3> roland_address_bytes(uint32_t a) {
+  return {uint8_t(a >> 14 & 0x7F), uint8_t(a >> 7 & 0x7F), uint8_t(a & 0x7F)};
 }
 
 // A whole data set (n data bytes at `addr`) or data request for `device`.
