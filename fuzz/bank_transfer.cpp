@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     total += want.size();
   }
   CHECK(plan.bytes == total);
-  CHECK(plan.other_messages + plan.bad_checksums + plan.cut_short == others + real_time);
+  CHECK(plan.skipped.other_messages + plan.skipped.bad_checksums + plan.skipped.cut_short == others + real_time);
 
   ReceivedBank bank;
   for (uint8_t b : bytes) bank.feed(b);
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> kept;
   for (const auto& m : good) kept.insert(kept.end(), m.begin(), m.end());
   CHECK(bank.bytes() == kept);
-  CHECK(bank.data_sets == good.size());
-  CHECK(bank.other_messages + bank.bad_checksums + bank.cut_short == others);
+  CHECK(bank.counts.data_sets == good.size());
+  CHECK(bank.counts.other_messages + bank.counts.bad_checksums + bank.counts.cut_short == others);
   const WholeSounds w = whole_sounds(bank.bytes());
   uint32_t sounds = 0;
   split_syx_sounds(kept.data(), kept.size(), [&](const SyxSound&) { ++sounds; });

@@ -37,6 +37,12 @@ struct SyxCounts {
   uint32_t bad_checksums = 0;
   uint32_t partial = 0;          // sounds held only in part
   uint32_t spoiled = 0;          // ... of which a data set with a wrong checksum took a part
+
+  // After "no D10 data set": " that is whole and has a right checksum" when broken ones
+  // came, so the message says why.
+  const char* none_usable() const {
+    return bad_checksums || cut_short ? " that is whole and has a right checksum" : "";
+  }
 };
 
 using SyxSoundSink = std::function<void(const SyxSound&)>;

@@ -16,8 +16,7 @@ constexpr unsigned BYTES_BEFORE_LOOKING_UP = 4096;   // taken in a row before st
 bool real_time(uint8_t byte) { return byte >= 0xF8; }
 
 // Adds one message to the counts by its kind; true for a whole data set with a right checksum.
-template <class Counts>
-bool sort_message(const pc::MidiMessage& m, Counts& c) {
+bool sort_message(const pc::MidiMessage& m, SyxCounts& c) {
   switch (pc::view_data_set(m.data(), m.size()).kind) {
     case pc::DataSetKind::good: return true;
     case pc::DataSetKind::bad_checksum: ++c.bad_checksums; break;
@@ -31,7 +30,7 @@ bool sort_message(const pc::MidiMessage& m, Counts& c) {
 SendPlan plan_send(const std::vector<uint8_t>& file, uint8_t device) {
   SendPlan plan;
   pc::MidiAssembler split([&](const pc::MidiMessage& m) {
-    if (!sort_message(m, plan)) return;
+    if (!sort_message(m, plan.skipped)) return;
     plan.data_sets.push_back(m);
     plan.data_sets.back()[DEVICE_BYTE] = device;
     plan.bytes += m.size();
@@ -76,8 +75,8 @@ void ReceivedBank::finish() { split_.flush(); }
 
 void ReceivedBank::message(const pc::MidiMessage& m) {
   if (m.size() == 1 && real_time(m[0])) return;
-  if (!sort_message(m, *this)) return;
-  ++data_sets;
+  if (!sort_message(m, counts)) return;
+  ++counts.data_sets;
   bytes_.insert(bytes_.end(), m.begin(), m.end());
 }
 
@@ -109,8 +108,7 @@ TransferEnd receive_bank(ReceivedBank& bank, unsigned quiet_ms, const std::funct
 }
 
 namespace {
-template <class Counts>
-std::string left_out(const char* how, const Counts& c) {
+std::string left_out(const char* how, const SyxCounts& c) {
   auto line = [how](uint32_t n, const char* what) {
     return std::string("  ") + how + std::to_string(n) + " " + what + "\n";
   };
@@ -124,13 +122,13 @@ std::string send_summary_text(const std::string& file, uint8_t device, size_t se
          std::to_string(sent) + " of " + std::to_string(plan.data_sets.size()) + " data sets\n";
 }
 
-std::string send_skipped_text(const SendPlan& plan) { return left_out("not sent: ", plan); }
+std::string send_skipped_text(const SendPlan& plan) { return left_out("not sent: ", plan.skipped); }
 
 std::string receive_summary_text(const ReceivedBank& bank) {
   const WholeSounds w = whole_sounds(bank.bytes());
-  return "Received " + std::to_string(bank.data_sets) + " data sets, " + std::to_string(bank.bytes().size()) +
+  return "Received " + std::to_string(bank.counts.data_sets) + " data sets, " + std::to_string(bank.bytes().size()) +
          " bytes\n  whole among them: " + std::to_string(w.tones) + " tones, " + std::to_string(w.timbres) +
-         " timbres\n" + left_out("left out: ", bank);
+         " timbres\n" + left_out("left out: ", bank.counts);
 }
 
 WholeSounds whole_sounds(const std::vector<uint8_t>& data_sets) {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "librarian/syx_sounds.h"
 #include "platform/midi/assembler.h"
 
 namespace ptk {
@@ -41,7 +42,7 @@ using Message = std::vector<uint8_t>;
 struct SendPlan {
   std::vector<Message> data_sets;   // as they are sent: the device byte is the one chosen
   size_t bytes = 0;                 // of all of them
-  uint32_t other_messages = 0, bad_checksums = 0, cut_short = 0;
+  SyxCounts skipped;                // what is not sent (no sounds are counted)
 };
 
 // The data sets of `file` for device byte `device`.
@@ -75,7 +76,7 @@ class ReceivedBank {
   void finish();   // at the end: a message still open is cut short
 
   const std::vector<uint8_t>& bytes() const { return bytes_; }   // the data sets kept
-  uint32_t data_sets = 0, bad_checksums = 0, cut_short = 0, other_messages = 0;
+  SyxCounts counts;   // the data sets kept and what was left out (no sounds are counted)
 
  private:
   void message(const pc::MidiMessage& m);

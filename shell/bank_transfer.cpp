@@ -60,9 +60,8 @@ std::string counted(uint32_t n, const char* what) { return std::to_string(n) + "
   const std::string skipped = send_skipped_text(plan);
   if (plan.data_sets.empty()) {
     std::fputs(skipped.c_str(), stdout);
-    const bool broken = plan.bad_checksums || plan.cut_short;
-    fail_start(EXIT_IMPORT_FILE, p.send_file + " holds no D10 data set" +
-                               (broken ? " that is whole and has a right checksum" : "") + "; nothing sent");
+    fail_start(EXIT_IMPORT_FILE, p.send_file + " holds no D10 data set" + plan.skipped.none_usable() +
+                                     "; nothing sent");
   }
   PTKINT_SET_PACE(0);   // the send keeps the wire's time and the pace itself
   connect(machine);
@@ -89,7 +88,7 @@ std::string counted(uint32_t n, const char* what) { return std::to_string(n) + "
 std::string receive_text(const ReceiveProgress& r) {
   const std::string left = minutes_seconds(r.ms_left);
   if (!r.any) return "Waiting for a bulk dump from the D10: start it on the instrument (" + left + " left)";
-  return "Receiving: " + counted(r.bank.data_sets, "data sets") + ", " +
+  return "Receiving: " + counted(r.bank.counts.data_sets, "data sets") + ", " +
          std::to_string(r.bank.bytes().size()) + " bytes (ends in " + left + " unless more comes)";
 }
 
@@ -104,16 +103,15 @@ std::string receive_text(const ReceiveProgress& r) {
                                        [&](const ReceiveProgress& r) { line.show(receive_text(r)); });
   line.end();
   std::fputs(receive_summary_text(bank).c_str(), stdout);
-  if (bank.data_sets == 0) {
-    const bool broken = bank.bad_checksums || bank.cut_short;
+  if (bank.counts.data_sets == 0) {
     fail_start(EXIT_RECEIVED_NOTHING, std::string("--receive: no D10 data set came") +
-                                    (broken ? " that is whole and has a right checksum" : "") +
-                                    "; nothing written to " + p.receive_file);
+                                          bank.counts.none_usable() + "; nothing written to " +
+                                          p.receive_file);
   }
   std::string error;
   if (!pc::write_byte_file_whole(p.receive_file, bank.bytes(), error))
     fail_start(EXIT_EXPORT_WRITE, "--receive: " + error + "; nothing written");
-  const std::string kept = p.receive_file + " holds the " + counted(bank.data_sets, "data sets") + " that came";
+  const std::string kept = p.receive_file + " holds the " + counted(bank.counts.data_sets, "data sets") + " that came";
   if (how == TransferEnd::STOPPED) fail_start(EXIT_USER_ABORT, "--receive stopped " + stopped_how() + ": " + kept);
   if (how == TransferEnd::FULL)
     std::fprintf(stderr, "patchkit: --receive stopped after %zu bytes: %s\n", RECEIVE_LIMIT, kept.c_str());

@@ -88,9 +88,8 @@ ImportSummary import_or_count(const ProgramOptions& p, const std::vector<uint8_t
   std::fputs(import_summary_text(p.import_file, s).c_str(), stdout);
   if (s.stopped_by) stopped(p, s);
   if (s.file.data_sets == 0) {
-    const bool broken = s.file.bad_checksums || s.file.cut_short;
     std::fprintf(stderr, "patchkit: %s holds no D10 data set%s\n", p.import_file.c_str(),
-                 broken ? " that is whole and has a right checksum" : "");
+                 s.file.none_usable());
     end(EXIT_IMPORT_FILE);
   }
   end(EXIT_OK);

@@ -225,15 +225,15 @@ TEST_F(TransferLoop, AReceiveStoppedInTheMiddleKeepsTheWholeDataSetsThatCame) {
   d10->device.schedule_bulk_dump(pc::now_us() + 500000);
   ptk::ReceivedBank bank;
   const ptk::TransferEnd how =
-      ptk::receive_bank(bank, 2000, [&] { return bank.data_sets >= 10; }, [](const ptk::ReceiveProgress&) {});
+      ptk::receive_bank(bank, 2000, [&] { return bank.counts.data_sets >= 10; }, [](const ptk::ReceiveProgress&) {});
   EXPECT_EQ(how, ptk::TransferEnd::STOPPED);
-  ASSERT_GE(bank.data_sets, 10u);
-  ASSERT_LT(bank.data_sets, 82u);
+  ASSERT_GE(bank.counts.data_sets, 10u);
+  ASSERT_LT(bank.counts.data_sets, 82u);
   const std::vector<sim::Message> all = sim::dump_messages(sim::D10());
   Bytes want;
-  for (size_t k = 0; k < bank.data_sets; ++k) want.insert(want.end(), all[k].begin(), all[k].end());
+  for (size_t k = 0; k < bank.counts.data_sets; ++k) want.insert(want.end(), all[k].begin(), all[k].end());
   EXPECT_EQ(bank.bytes(), want);
-  EXPECT_LE(bank.cut_short, 1u);   // the one on the wire when it stopped, if any
+  EXPECT_LE(bank.counts.cut_short, 1u);   // the one on the wire when it stopped, if any
 }
 
 TEST_F(TransferLoop, ActiveSensingOnAQuietWireDoesNotKeepAReceiveWaiting) {
@@ -246,6 +246,6 @@ TEST_F(TransferLoop, ActiveSensingOnAQuietWireDoesNotKeepAReceiveWaiting) {
             ptk::TransferEnd::DONE);
   EXPECT_LT(pc::now_ms() - start, 2200u);
   EXPECT_GT(d10->device.bytes_out, 4u);   // FE every 300 ms
-  EXPECT_EQ(bank.data_sets + bank.other_messages + bank.bad_checksums + bank.cut_short, 0u);
+  EXPECT_EQ(bank.counts.data_sets + bank.counts.other_messages + bank.counts.bad_checksums + bank.counts.cut_short, 0u);
   EXPECT_TRUE(bank.bytes().empty());
 }
