@@ -72,16 +72,14 @@ void PTKEDIT_ASSIGN(P_MOUSE_2 MOUSE) {
   const ValueShow show = [](const T_POINT4& p, int16_t v, uint8_t colour) {
     draw_field_text(p, 16, timbre_assign_text(unsigned(v)), colour);
   };
-  const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_ASSIGN, show, store_byte);
-  *MOUSE->DATA = uint8_t(v);
+  PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_ASSIGN, show, store_byte);   // stored as it moves
 }
 
 void PTKEDIT_PAN(P_MOUSE_2 MOUSE) {
   const ValueShow show = [](const T_POINT4& p, int16_t v, uint8_t colour) {
     draw_field_text(p, 72, display_text(P_PAN, size_t(v)), colour);
   };
-  const int16_t v = PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_PAN, show, store_byte);
-  *MOUSE->DATA = uint8_t(v);
+  PTKEDIT_RECENTRED(MOUSE, *MOUSE->DATA, LAST_PAN, show, store_byte);   // stored as it moves
 }
 
 // The pick list has the tone list's help topic; the topic of the list before it (the
